@@ -1,10 +1,12 @@
-"""Runs the built parsiva binary as a person would meet it: a private X server, a session
-D-Bus with the accessibility bus, its own HOME, and a stand-in xdg-open that logs addresses.
-The window tree is read over AT-SPI; keys and clicks go in through xdotool or AT-SPI actions."""
+"""Runs the built parsiva binary as a person would meet it: a private X server or Wayland
+compositor, a session D-Bus with the accessibility bus, its own HOME, and a stand-in xdg-open
+that logs addresses. The window tree is read over AT-SPI; keys and clicks go in through xdotool
+or AT-SPI actions."""
 
 import ctypes
 import os
 import pwd
+import re
 import shutil
 import signal
 import subprocess
@@ -20,9 +22,22 @@ REPO = Path(__file__).resolve().parents[2]
 BINARY = Path(os.environ.get("PARSIVA_BINARY", REPO / "build" / "parsiva"))
 SCREENS = Path(os.environ.get("PARSIVA_SCREENS", BINARY.parent / "e2e-screens"))
 
+# The caption of the birth-details, result and report windows.
+CAPTION = "Parsiva v1.10"
+
 FAKE_OPENER = """#!/bin/sh
 printf '%s\\n' "$1" >> "{log}"
 """
+
+# A desktop shell without a panel, and no on-screen keyboard.
+WESTON_CONFIG = """[shell]
+panel-position=none
+locking=false
+
+[input-method]
+path=
+"""
+WAYLAND_SOCKET = "parsiva-wayland"
 
 
 def wait_for(predicate, timeout=20.0, interval=0.1, what="condition"):
@@ -84,9 +99,10 @@ def _bus_call(env, *args):
 
 
 def wait_for_accessibility(env, timeout=30):
-    """Waits until the session's accessibility bus and its registry answer. Asking for either
-    before the launcher owns its name would start a second launcher through bus activation,
-    which loses the race for the name and takes its bus, and the registry on it, down again."""
+    """Waits until the session's accessibility bus and its registry answer, and returns the
+    bus's address. Asking for either before the launcher owns its name would start a second
+    launcher through bus activation, which loses the race for the name and takes its bus, and
+    the registry on it, down again."""
     owned = ["--session", "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
              "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"]
     wait_for(lambda: _bus_call(env, *owned) == "boolean true", timeout, what="the accessibility launcher")
@@ -95,6 +111,7 @@ def wait_for_accessibility(env, timeout=30):
     wait_for(lambda: _bus_call(env, f"--bus={address}", "--dest=org.a11y.atspi.Registry",
                                "/org/a11y/atspi/accessible/root", "org.freedesktop.DBus.Peer.Ping") is not None,
              timeout, what="the accessibility registry")
+    return address
 
 
 def _become_subreaper():
@@ -194,14 +211,47 @@ def press(accessible):
     action.doAction(0)
 
 
+def action_names(accessible):
+    action = accessible.queryAction()
+    return [action.getName(index) for index in range(action.nActions)]
+
+
+def do_action(accessible, name):
+    """The accessible's action of this name, such as "ShowMenu" for a menu bar's entry."""
+    accessible.queryAction().doAction(action_names(accessible).index(name))
+
+
+# The session bus of a session whose program runs as another user than the test: that user
+# may connect too.
+SESSION_BUS_FOR_USER = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <include>/usr/share/dbus-1/session.conf</include>
+  <policy context="default">
+    <allow user="{user}"/>
+  </policy>
+</busconfig>
+"""
+
+
 class Session:
     """One desktop session for one test: X server, buses, HOME, PATH with the stand-in opener,
-    and a window manager (openbox) as on a person's desktop unless window_manager is False."""
+    and a window manager (openbox) as on a person's desktop unless window_manager is False.
+    With wayland=True a headless Weston takes the X server's place; the program is told to use
+    it, or, with name_platform=False, left to pick it from the session as GNOME leaves it.
 
-    def __init__(self, name, window_manager=True):
+    With user, a test run as root starts the program, and the accessibility bus it talks to, as
+    that ordinary user, for whom file modes count; the session's folders belong to that user.
+    Run as anyone else, the test starts everything as itself, already an ordinary user."""
+
+    def __init__(self, name, window_manager=True, wayland=False, name_platform=True, user=None):
         self.name = name
-        self.window_manager = window_manager
-        self.wm = None
+        self.wayland = wayland
+        self.name_platform = name_platform
+        self.window_manager = window_manager and not wayland
+        self.user = pwd.getpwnam(user) if user and os.geteuid() == 0 else None
+        self.wm = self.compositor = None
+        self.accessibility_bus = None
         self.root = Path(tempfile.mkdtemp(prefix=f"parsiva-e2e-{name}-"))
         self.home = self.root / "home"
         self.runtime = self.root / "runtime"
@@ -213,9 +263,22 @@ class Session:
         opener = self.bin / "xdg-open"
         opener.write_text(FAKE_OPENER.format(log=self.opened_log))
         opener.chmod(0o755)
+        for path in (self.root, self.home, self.runtime, self.bin, opener):
+            self.give(path)
         self.processes = []
         self.env = None
         self.xvfb = self.dbus = self.atspi = None
+
+    def give(self, path):
+        """Makes a file or folder the program's user's own, as the program would have made it."""
+        if self.user is not None:
+            os.chown(path, self.user.pw_uid, self.user.pw_gid)
+
+    def _as_user(self):
+        """Popen arguments that start a process as the program's user."""
+        if self.user is None:
+            return {}
+        return {"user": self.user.pw_uid, "group": self.user.pw_gid, "extra_groups": []}
 
     # Setting up and tearing down -------------------------------------------------------------
 
@@ -228,22 +291,29 @@ class Session:
             raise
 
     def _set_up(self):
-        self.xvfb, display = start_x_server()
         env = {
             "PATH": f"{self.bin}:/usr/local/bin:/usr/bin:/bin",
             "HOME": str(self.home),
             "XDG_RUNTIME_DIR": str(self.runtime),
-            "DISPLAY": display,
             "LANG": "C.UTF-8",
-            "QT_QPA_PLATFORM": "xcb",
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "QT_ACCESSIBILITY": "1",
             "NO_AT_BRIDGE": "0",
         }
+        if self.wayland:
+            env.update(self.start_compositor(env))
+        else:
+            self.xvfb, display = start_x_server()
+            env.update({"DISPLAY": display, "QT_QPA_PLATFORM": "xcb"})
         # The session bus is a child of this process, so that it ends with the session.
         read_end, write_end = os.pipe()
+        bus = ["--session"]
+        if self.user is not None:
+            config = self.root / "session-bus.conf"
+            config.write_text(SESSION_BUS_FOR_USER.format(user=self.user.pw_name))
+            bus = [f"--config-file={config}"]
         self.dbus = subprocess.Popen(
-            ["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--print-address={write_end}"],
+            ["dbus-daemon", *bus, "--nofork", "--nopidfile", f"--print-address={write_end}"],
             pass_fds=(write_end,), env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
@@ -252,11 +322,19 @@ class Session:
             raise AssertionError("the session bus did not start")
         env["DBUS_SESSION_BUS_ADDRESS"] = address
         self.env = env
-        # pyatspi talks to the accessibility bus of this session's D-Bus.
-        os.environ.update({k: env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")})
+        # pyatspi talks to the accessibility bus of this session's D-Bus; with a DISPLAY it would
+        # look on that X server first.
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = address
+        if "DISPLAY" in env:
+            os.environ["DISPLAY"] = env["DISPLAY"]
+        else:
+            os.environ.pop("DISPLAY", None)
+        # The accessibility bus lets its owner and root in: owned by the program's user, it
+        # takes both the program and this test.
         self.atspi = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                                      env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for_accessibility(env)
+                                      env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                      **self._as_user())
+        self.accessibility_bus = wait_for_accessibility(env)
         if self.window_manager:
             self.start_window_manager()
         global pyatspi
@@ -264,6 +342,37 @@ class Session:
             import pyatspi as module
             pyatspi = module
         return self
+
+    def start_compositor(self, env):
+        """A private headless Weston in the session's runtime folder, with its own socket; the
+        variables that name it to a program. Its desktop shell is its child, and ends with the
+        session like everything else it starts."""
+        config = self.root / "weston.ini"
+        config.write_text(WESTON_CONFIG)
+        log = self.root / "weston.log"
+        # The protocol scope logs every request, the application id among them.
+        self.compositor = subprocess.Popen(
+            ["weston", "--backend=headless-backend.so", f"--socket={WAYLAND_SOCKET}", f"--config={config}",
+             f"--log={log}", "--logger-scopes=log,proto", "--idle-time=0"],
+            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT)
+        socket = self.runtime / WAYLAND_SOCKET
+        if wait_for(lambda: self.compositor.poll() is not None and "ended" or socket.exists(),
+                    what="Weston's socket") == "ended":
+            raise AssertionError(f"weston ended with {self.compositor.returncode}: {log.read_text()}")
+        named = {"WAYLAND_DISPLAY": WAYLAND_SOCKET, "XDG_SESSION_TYPE": "wayland",
+                 # A headless Weston has no seat, and Qt 6.4's text input over Weston's protocol
+                 # crashes without one on the first popup. GNOME's protocol is one Qt 6.4 does not
+                 # use; naming another that Weston lacks leaves the program as it is there.
+                 "QT_WAYLAND_TEXT_INPUT_PROTOCOL": "zwp_text_input_v2"}
+        if self.name_platform:
+            named["QT_QPA_PLATFORM"] = "wayland"
+        return named
+
+    def compositor_requests(self, request):
+        """The arguments of every request of this name (such as "set_app_id") that the programs
+        made of the compositor, in order."""
+        text = (self.root / "weston.log").read_text(errors="replace")
+        return re.findall(r"\] client \S+ rq \S+\." + re.escape(request) + r"\((.*)\)$", text, re.MULTILINE)
 
     def start_window_manager(self):
         log = self.root / "openbox.log"
@@ -300,7 +409,7 @@ class Session:
                 print(f"openbox ended early with {self.wm.returncode}:\n"
                       f"{(self.root / 'openbox.log').read_text()}", file=sys.stderr)
             stop(self.wm)
-        for process in (self.atspi, self.dbus, self.xvfb):
+        for process in (self.atspi, self.dbus, self.xvfb, self.compositor):
             if process is not None:
                 stop(process)
         # The accessibility bus and registry, and anything else the session started, ended up
@@ -313,11 +422,18 @@ class Session:
 
     def start(self, *arguments):
         """Starts the program in the session's root folder, with these command-line arguments."""
-        with open(self.root / f"parsiva-{len(self.processes)}.log", "wb") as log:
+        number = len(self.processes)
+        with open(self.root / f"parsiva-{number}.log", "wb") as log, \
+                open(self.root / f"parsiva-{number}.err", "wb") as errors:
             process = subprocess.Popen([str(BINARY), *arguments], env=self.env, cwd=self.root,
-                                       stdout=log, stderr=subprocess.STDOUT)
+                                       stdout=log, stderr=errors, **self._as_user())
+        process.errors_path = self.root / f"parsiva-{number}.err"
         self.processes.append(process)
         return process
+
+    def errors(self, process):
+        """What the program wrote on standard error so far."""
+        return process.errors_path.read_text(errors="replace")
 
     def application(self, process, timeout=30):
         """The AT-SPI application object of a started process."""
@@ -399,6 +515,26 @@ class Session:
             ["xdotool", "getwindowname", window_id], env=self.env, capture_output=True,
             text=True).stdout.rstrip("\n") == title]
 
+    def frames(self, title):
+        """Where the visible windows of this title lie with the window manager's frame, title
+        bar and close box included: (x, y, width, height) each, in screen pixels."""
+        found = []
+        for window_id in self.x_windows(title):
+            geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window_id],
+                                      env=self.env, capture_output=True, text=True).stdout
+            values = dict(line.split("=", 1) for line in geometry.split())
+            extents = self.window_property(window_id, "_NET_FRAME_EXTENTS")
+            left, right, top, bottom = ([int(n) for n in extents.split("=", 1)[1].split(",")]
+                                        if "=" in extents else (0, 0, 0, 0))
+            found.append((int(values["X"]) - left, int(values["Y"]) - top,
+                          int(values["WIDTH"]) + left + right, int(values["HEIGHT"]) + top + bottom))
+        return found
+
+    def screen_size(self):
+        width, height = subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env, capture_output=True,
+                                       text=True, check=True).stdout.split()
+        return int(width), int(height)
+
     def type(self, text):
         self.xdotool("type", "--delay", "15", text)
 
@@ -412,6 +548,21 @@ class Session:
         self.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2))
         self.xdotool("click", str(button))
 
+    def press_and_go_on(self, accessible):
+        """The accessible's first action, without waiting for its answer: a menu item that opens a
+        modal dialog answers only once the dialog is closed. The answer comes to the returned
+        process, which ends then."""
+        caller = subprocess.Popen(
+            ["dbus-send", "--print-reply", "--reply-timeout=120000", f"--bus={self.accessibility_bus}",
+             f"--dest={accessible.app.bus_name}", accessible.path, "org.a11y.atspi.Action.DoAction", "int32:0"],
+            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.processes.append(caller)
+        return caller
+
+    def insert_text(self, accessible, text):
+        """Text put into a box over AT-SPI, where no keyboard can reach it."""
+        accessible.queryEditableText().insertText(0, text, len(text.encode()))
+
     def opened(self):
         if not self.opened_log.exists():
             return []
@@ -420,13 +571,53 @@ class Session:
     def settings_file(self):
         return self.home / ".config" / "parsiva" / "parsiva.conf"
 
-    def screenshot(self, name):
+    def screenshot(self, name, window="root"):
+        """The whole screen, or one X window by its id, in the screenshots folder."""
         SCREENS.mkdir(parents=True, exist_ok=True)
         target = SCREENS / f"{name}.png"
-        subprocess.run(["import", "-window", "root", str(target)], env=self.env, check=False,
+        subprocess.run(["import", "-window", window, str(target)], env=self.env, check=False,
                        capture_output=True)
         return target
 
 
 def printing_user_home():
     return Path(pwd.getpwuid(os.getuid()).pw_dir)
+
+
+# The program's first steps, as a person takes them ---------------------------------------------
+
+def run_main(session, *arguments):
+    """Starts the program and waits for its birth-details window: (process, app, window)."""
+    process = session.start(*arguments)
+    app = session.application(process)
+    main = session.window(app, CAPTION, "frame")
+    wait_for(lambda: find(main, "text", "Name"), what="the name box")
+    return process, app, main
+
+
+def enter_ann_lee(session, main):
+    """Types Ann Lee, picks August 23, 1975 and presses Find, all by keyboard."""
+    name_box = find(main, "text", "Name")
+    session.focus_window(CAPTION)
+    wait_for(lambda: name_box.getState().contains(pyatspi.STATE_FOCUSED),
+             what="the keyboard in the name box")
+    session.type("Ann Lee")
+    wait_for(lambda: text_of(name_box) == "Ann Lee", what="the typed name")
+    session.keys("Tab", *["Down"] * 7, "Tab", *["Down"] * 22, "Tab", *["Down"] * 75, "Tab", "space")
+
+
+def wait_result(session, app):
+    """The result window, once it shows."""
+    def result_window():
+        for window in session.windows(app):
+            if window.name == CAPTION and find(window, "push button", "Back"):
+                return window
+        return None
+
+    return wait_for(result_window, what="the result window")
+
+
+def result_texts(window):
+    """The sign, season and god the result window shows."""
+    labels = {label.description: label.name for label in find_all(window, "label")}
+    return [labels.get(field) for field in ("Iranian Astrology Sign", "Season", "God")]

@@ -4,6 +4,7 @@
 #include "core/signs/SignCatalogue.h"
 #include "ui/base/LinkLabel.h"
 #include "ui/base/TextListBox.h"
+#include "ui/base/WrappedCheckBox.h"
 #include "ui/base/WrappedLabel.h"
 #include "ui/readings/frmSave.h"
 #include "ui/web/frmAbout.h"
@@ -16,16 +17,20 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionFrame>
+#include <QTest>
 #include <QTextEdit>
 #include <QtMath>
 
@@ -55,8 +60,12 @@ QSize Needed(QWidget* widget) {
         // A wrapped label needs its longest word across and all its lines down.
         return {label->minimumSizeHint().width(), label->heightForWidth(label->width())};
     }
-    if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget))
+    if (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QComboBox*>(widget)) {
+        // A caption that wraps needs its longest word across and all its lines down.
+        if (widget->hasHeightForWidth())
+            return {widget->minimumSizeHint().width(), widget->heightForWidth(widget->width())};
         return widget->sizeHint();
+    }
     if (auto* box = qobject_cast<QGroupBox*>(widget))
         return box->minimumSizeHint(); // the title across, the contents at their least
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
@@ -130,6 +139,24 @@ void Settle() {
         QCoreApplication::processEvents();
 }
 
+// The size each window had as it was shown: the size the window system maps, and places by.
+class ShownSizes : public QObject {
+public:
+    ShownSizes() { QCoreApplication::instance()->installEventFilter(this); }
+    ~ShownSizes() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow() && !sizes.contains(widget))
+                sizes.insert(widget, widget->size());
+        }
+        return false;
+    }
+
+    QHash<const QWidget*, QSize> sizes;
+};
+
 class WindowLayout : public ::testing::TestWithParam<WindowCase> {};
 
 TEST_P(WindowLayout, ShowsEveryTextWholeAsOpenedAndAtItsSmallest) {
@@ -151,12 +178,15 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowLayout, ::testing::ValuesIn(AllWindows()
                          [](const auto& info) { return info.param.label; });
 
 // On any screen, at any scale: the whole window, its title bar and close box included, lies in
-// the screen's free area, and the window can be made no larger than that area either.
+// the screen's free area, and the window can be made no larger than that area either. It has
+// its final size as it is shown, so a window manager places it by the size it keeps.
 TEST_P(WindowLayout, FitsTheScreenItOpensOn) {
     TestWorld world;
+    ShownSizes shown;
     QWidget* window = GetParam().open(world);
     ASSERT_NE(window, nullptr);
     Settle();
+    EXPECT_EQ(window->size(), shown.sizes.value(window));
     const QScreen* screen = window->screen();
     ASSERT_NE(screen, nullptr);
     const QRect room = screen->availableGeometry();
@@ -169,8 +199,12 @@ TEST_P(WindowLayout, FitsTheScreenItOpensOn) {
     const QSize frame = window->frameGeometry().size() - window->size();
     EXPECT_LE(window->minimumWidth() + frame.width(), room.width());
     EXPECT_LE(window->minimumHeight() + frame.height(), room.height());
-    // Whatever does not fit is reachable by scrolling, never cut off.
+    // Whatever does not fit is reachable by scrolling down, never cut off, and its texts wrap
+    // to the width there is.
     EXPECT_EQ(LayoutFaults(window), QStringList());
+    if (const auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("scrollToFit"))) {
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "scrolls sideways";
+    }
 }
 
 // How far the frame's edge on one side stands out from the fill inside the frame: the largest
@@ -353,6 +387,46 @@ INSTANTIATE_TEST_SUITE_P(
                           Qt::RightToLeft,
                           {QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("DejaVu Sans")}}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// At any width a layout may give it, a wrapping check box's height holds every line of its
+// caption, one line while it has the room, and a click on its last line toggles it.
+TEST(WrappedCheckBoxes, HoldTheirCaptionAtAnyWidthAndToggleFromAnyLine) {
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction);
+        WrappedCheckBox box;
+        box.setLayoutDirection(direction);
+        box.setText(QStringLiteral("Click Here To Visit https://www.velmora.example Now"));
+        const QSize oneLine = box.sizeHint();
+        EXPECT_EQ(box.heightForWidth(oneLine.width()), oneLine.height());
+        const int least = box.minimumSizeHint().width();
+        ASSERT_LT(least, oneLine.width() / 2);
+        for (const int width : {least, 150, oneLine.width()}) {
+            SCOPED_TRACE(width);
+            const int height = box.heightForWidth(width);
+            const auto rows = InkRows(Painted(box, {width, height}));
+            EXPECT_EQ(InkRows(Painted(box, {width, height + 40})).second - 20, rows.second);
+            EXPECT_LT(rows.second, height);
+        }
+        const int height = box.heightForWidth(least);
+        EXPECT_GE(height, 3 * oneLine.height() - 4);
+        box.resize(least, height);
+        box.show();
+        QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(least / 2, height - 3));
+        EXPECT_TRUE(box.isChecked());
+    }
+}
+
+// On a screen with room for the exit screen, its check box keeps its caption on one line.
+TEST(ExitScreenCheckBox, WrapsOnlyWhenTheScreenIsTooSmallForTheWindow) {
+    TestWorld world;
+    QWidget* screen = ShowExitScreen(world.program);
+    Settle();
+    auto* box = screen->findChild<QCheckBox*>(QStringLiteral("Check1"));
+    if (screen->findChild<QScrollArea*>(QStringLiteral("scrollToFit")))
+        EXPECT_LT(box->width(), box->sizeHint().width());
+    else
+        EXPECT_GE(box->width(), box->sizeHint().width());
+}
 
 // A list's size is QComboBox's own for the same texts, however they came and changed.
 TEST(TextListBoxes, AreSizedAsQComboBoxSizesTheSameTexts) {

@@ -13,6 +13,9 @@
 
 namespace {
 
+// Marks a control that keeps its text on one line while its window fits the screen.
+constexpr char OneLineWhileItFits[] = "parsivaOneLineWhileItFits";
+
 int HeightAt(QWidget& widget, int width) {
     const int height = widget.hasHeightForWidth() ? widget.heightForWidth(width) : -1;
     return height >= 0 ? height : widget.sizeHint().height();
@@ -109,6 +112,14 @@ void PlaceByHand(QWidget& control, const QRect& fromLeadingEdge) {
     new HandPlacement(control, fromLeadingEdge);
 }
 
+void WrapOnlyToFitTheScreen(QWidget& control) {
+    control.setProperty(OneLineWhileItFits, true);
+    QSizePolicy policy = control.sizePolicy();
+    // A layout gives such a control its full one-line width, never less.
+    policy.setHorizontalPolicy(QSizePolicy::Minimum);
+    control.setSizePolicy(policy);
+}
+
 void FitWindowToTexts(QWidget& window) {
     window.ensurePolished();
     if (QLayout* layout = window.layout())
@@ -127,6 +138,13 @@ void FitWindowToTexts(QWidget& window) {
     QScrollArea* scroll = ScrollContents(window);
     QWidget* contents = scroll->widget();
     window.setMinimumSize(0, 0);
+    for (QWidget* control : contents->findChildren<QWidget*>()) {
+        if (control->property(OneLineWhileItFits).toBool()) {
+            QSizePolicy policy = control->sizePolicy();
+            policy.setHorizontalPolicy(QSizePolicy::Preferred);
+            control->setSizePolicy(policy);
+        }
+    }
     contents->ensurePolished();
     if (QLayout* layout = contents->layout())
         layout->activate();

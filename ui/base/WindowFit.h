@@ -11,6 +11,11 @@ class QWidget;
 // to the width there is.
 void FitWindowToTexts(QWidget& window);
 
+// Keeps a control whose text can wrap on one line while its window fits the screen; on a screen
+// too small for the window, it wraps to the width there is, as the window's other texts do.
+// Call it before FitWindowToTexts.
+void WrapOnlyToFitTheScreen(QWidget& control);
+
 class QRect;
 
 // Places a control by hand at a rectangle measured from its parent's left edge, or from the

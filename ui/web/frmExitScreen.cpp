@@ -81,6 +81,7 @@ frmExitScreen::frmExitScreen(Program& program, QWidget* parent)
     connect(ui->Check1, &QCheckBox::toggled, this, &frmExitScreen::Check1_Click);
 
     Form_Load();
+    WrapOnlyToFitTheScreen(*ui->Check1);
     FitWindowToTexts(*this);
 }
 

@@ -515,20 +515,35 @@ class Session:
             ["xdotool", "getwindowname", window_id], env=self.env, capture_output=True,
             text=True).stdout.rstrip("\n") == title]
 
+    def placed(self, window_id):
+        """Where an X window lies on the screen, without any frame: (x, y, width, height). Not
+        xdotool's getwindowgeometry, whose position for a window inside a window manager's frame
+        is off by the window's own offset in that frame."""
+        text = subprocess.run(["xwininfo", "-id", window_id], env=self.env, capture_output=True,
+                              text=True, check=True).stdout
+        values = dict(re.findall(r"^\s*(Absolute upper-left X|Absolute upper-left Y|Width|Height):\s*(-?\d+)",
+                                 text, re.MULTILINE))
+        return tuple(int(values[key]) for key in ("Absolute upper-left X", "Absolute upper-left Y", "Width",
+                                                  "Height"))
+
     def frames(self, title):
         """Where the visible windows of this title lie with the window manager's frame, title
         bar and close box included: (x, y, width, height) each, in screen pixels."""
         found = []
         for window_id in self.x_windows(title):
-            geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window_id],
-                                      env=self.env, capture_output=True, text=True).stdout
-            values = dict(line.split("=", 1) for line in geometry.split())
+            x, y, width, height = self.placed(window_id)
             extents = self.window_property(window_id, "_NET_FRAME_EXTENTS")
             left, right, top, bottom = ([int(n) for n in extents.split("=", 1)[1].split(",")]
                                         if "=" in extents else (0, 0, 0, 0))
-            found.append((int(values["X"]) - left, int(values["Y"]) - top,
-                          int(values["WIDTH"]) + left + right, int(values["HEIGHT"]) + top + bottom))
+            found.append((x - left, y - top, width + left + right, height + top + bottom))
         return found
+
+    def work_area(self):
+        """The part of the screen that the window manager gives windows: (x, y, width, height)."""
+        numbers = re.findall(r"\d+", self.root_property("_NET_WORKAREA").partition("=")[2])
+        if len(numbers) >= 4:
+            return tuple(int(n) for n in numbers[:4])
+        return (0, 0, *self.screen_size())
 
     def screen_size(self):
         width, height = subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env, capture_output=True,

@@ -1,6 +1,7 @@
-"""End-to-end test of the built program on a desktop scaled to 200 %: the window icon and the
-About box's picture come from renderings with the pixels the screen has, not from small ones
-scaled up."""
+"""End-to-end tests of the built program on scaled desktops: every window of the reading road
+opens wholly within the screen's work area under a window manager that places windows itself, and
+at 200 % the window icon and the About box's picture come from renderings with the pixels the
+screen has, not from small ones scaled up."""
 
 import re
 import subprocess
@@ -38,7 +39,89 @@ def difference(picture, rendering, background, size):
     return float(re.search(r"\(([\d.e+-]+)\)", done.stderr).group(1))
 
 
+def showing(session, app, role):
+    """The program's showing top-level windows of this AT-SPI role."""
+    return [window for window in session.windows(app) if window.getRole() == role]
+
+
+def has_button(window, name):
+    return any(accessible.getRole() == harness.pyatspi.ROLE_PUSH_BUTTON and accessible.name == name
+               for accessible in harness.walk(window))
+
+
+def sideways_scroll_bars(window):
+    """The scroll bars in a window that show and lie across."""
+    found = []
+    for accessible in harness.walk(window):
+        try:
+            if accessible.getRole() != harness.pyatspi.ROLE_SCROLL_BAR or \
+                    not accessible.getState().contains(harness.pyatspi.STATE_SHOWING):
+                continue
+            _, _, width, height = accessible.queryComponent().getExtents(harness.pyatspi.DESKTOP_COORDS)
+        except Exception:
+            continue
+        if width > height:
+            found.append(accessible)
+    return found
+
+
 class Scaled(unittest.TestCase):
+    def assert_on_screen(self, session, what, count):
+        """The program's `count` windows lie wholly, frames included, in the work area."""
+        left, top, width, height = session.work_area()
+        frames = wait_for(lambda: len(session.frames(CAPTION)) == count and session.frames(CAPTION),
+                          what=f"{count} window(s) showing {what}")
+        for x, y, w, h in frames:
+            self.assertTrue(x >= left and y >= top and x + w <= left + width and y + h <= top + height,
+                            f"{what}: a window framed at {x},{y} {w}x{h} leaves the work area "
+                            f"{left},{top} {width}x{height}")
+
+    def every_window_on_screen(self, scale):
+        """The reading road, the About box and the exit screen, each checked as it opens."""
+        with Session("on-screen") as session:
+            session.env["QT_SCALE_FACTOR"] = scale
+            process, app, main = harness.run_main(session)
+            self.assert_on_screen(session, "the birth-details window", 1)
+            session.focus_window(CAPTION)
+            session.keys("alt+h", "a")
+            dialog = harness.pyatspi.ROLE_DIALOG
+            wait_for(lambda: showing(session, app, dialog), what="the About box")
+            self.assert_on_screen(session, "the About box", 2)
+            session.keys("Return")
+            wait_for(lambda: not showing(session, app, dialog), what="the About box to close")
+
+            harness.enter_ann_lee(session, main)
+            harness.wait_result(session, app)
+            self.assert_on_screen(session, "the result window", 1)
+            session.focus_window(CAPTION)
+            session.keys("alt+p")
+            report = wait_for(lambda: next(iter(showing(session, app, dialog)), None), what="the report")
+            self.assert_on_screen(session, "the result and report windows", 2)
+            session.focus_window(CAPTION, report)
+            session.keys("Escape")
+            wait_for(lambda: not showing(session, app, dialog), what="the report to close")
+
+            session.focus_window(CAPTION)
+            session.keys("alt+x")
+            exit_screen = wait_for(lambda: next((window for window in session.windows(app)
+                                                 if has_button(window, "Refer A Friend Now")), None),
+                                   what="the exit screen")
+            self.assert_on_screen(session, "the exit screen", 1)
+            self.assertEqual(sideways_scroll_bars(exit_screen), [], "the exit screen scrolls sideways")
+            session.screenshot(f"exit-screen-scale{scale}")
+            session.focus_window(CAPTION)
+            session.keys("alt+x")
+            self.assertEqual(process.wait(10), 0)
+
+    def test_every_window_opens_on_the_screen_at_100_percent(self):
+        self.every_window_on_screen("1")
+
+    def test_every_window_opens_on_the_screen_at_150_percent(self):
+        self.every_window_on_screen("1.5")
+
+    def test_every_window_opens_on_the_screen_at_200_percent(self):
+        self.every_window_on_screen("2")
+
     def x_window(self, session, accessible, scale=2):
         """The X window of a top-level accessible: AT-SPI gives logical pixels, X device ones."""
         _, _, width, height = accessible.queryComponent().getExtents(harness.pyatspi.DESKTOP_COORDS)

@@ -491,11 +491,7 @@ class Session:
         if accessible is not None:
             x, y, width, height = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             for window_id in ids:
-                geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window_id],
-                                          env=self.env, capture_output=True, text=True).stdout
-                values = dict(line.split("=", 1) for line in geometry.split())
-                if (int(values["X"]), int(values["Y"]), int(values["WIDTH"]),
-                        int(values["HEIGHT"])) == (x, y, width, height):
+                if self.placed(window_id) == (x, y, width, height):
                     chosen = window_id
         # A window manager is asked to activate it, as its own click would; without one the
         # keyboard focus is set directly.

@@ -1,4 +1,5 @@
 #include "core/readings/ReadingFile.h"
+#include "core/readings/ReadingTexts.h"
 #include "core/readings/TextCodec.h"
 
 #include <gtest/gtest.h>
@@ -352,6 +353,38 @@ INSTANTIATE_TEST_SUITE_P(
                       EndingCase{"OtherExtension", "/home/ann/reading.txt", false},
                       EndingCase{"TrailingSpace", "/home/ann/reading.zod ", false},
                       EndingCase{"ShorterThanThree", "od", false}, EndingCase{"Empty", "", false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+struct ExtensionCase {
+    const char* label;
+    const char* typed;
+    const char* written;
+};
+
+class SavedFileName : public ::testing::TestWithParam<ExtensionCase> {};
+
+TEST_P(SavedFileName, EndsInTheLowerCaseExtensionThatOpenTakes) {
+    const std::string written = WithExtension(GetParam().typed, ReadingFileExtension);
+    EXPECT_EQ(written, GetParam().written);
+    EXPECT_TRUE(HasReadingFileEnding(written));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SavedFileName,
+    ::testing::Values(
+        ExtensionCase{"NoDot", "/home/ann/ann", "/home/ann/ann.zod"},
+        ExtensionCase{"AlreadyZod", "/home/ann/ann.zod", "/home/ann/ann.zod"},
+        ExtensionCase{"DotInsideTheName", "/home/ann/Mr. Smith", "/home/ann/Mr. Smith.zod"},
+        ExtensionCase{"DotBetweenNames", "/home/ann/Ann.Lee", "/home/ann/Ann.Lee.zod"},
+        ExtensionCase{"DotsInTheFolderOnly", "/home/a.b/Dr Ali", "/home/a.b/Dr Ali.zod"},
+        ExtensionCase{"UpperCaseExtension", "/home/ann/NOTES.ZOD", "/home/ann/NOTES.zod"},
+        ExtensionCase{"MixedCaseExtension", "/home/ann/notes.Zod", "/home/ann/notes.zod"},
+        ExtensionCase{"OtherExtension", "/home/ann/notes.txt", "/home/ann/notes.txt.zod"},
+        ExtensionCase{"ZodWithoutADot", "/home/ann/readingzod", "/home/ann/readingzod.zod"},
+        ExtensionCase{"TrailingDot", "/home/ann/Ann.", "/home/ann/Ann.zod"},
+        ExtensionCase{"OnlyTheExtension", "/home/ann/.zod", "/home/ann/.zod"},
+        ExtensionCase{"PersianName", "/home/\xD8\xB3\xD8\xA7.\xD8\xB1",
+                      "/home/\xD8\xB3\xD8\xA7.\xD8\xB1.zod"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

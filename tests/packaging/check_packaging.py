@@ -192,6 +192,16 @@ def check_mime_type(root):
             return open(path, encoding="utf-8").read() if os.path.exists(path) else ""
 
         check(f":{MIME_TYPE}:*.zod" in read("globs2"), "*.zod is not mapped to the reading type")
+        # The desktop offers Parsiva only for the names it opens: ".zod" in lower case.
+        for name, reading in (("ann.zod", True), ("NOTES.ZOD", False), ("notes.Zod", False)):
+            path = os.path.join(scratch, name)
+            with open(path, "w", encoding="ascii") as file:
+                file.write("x\n")
+            found = run(["gio", "info", "-a", "standard::content-type", path],
+                        env={**os.environ, "XDG_DATA_DIRS": f"{scratch}:/usr/share",
+                             "XDG_DATA_HOME": os.path.join(scratch, "home")}).stdout.strip()
+            check((f"content-type: {MIME_TYPE}" in found) == reading,
+                  f"the desktop takes {name} for {'another type' if reading else 'a reading'}")
         check(f"{MIME_TYPE}:{APP_ID}\n" in read("icons"), "the reading type has not the Parsiva icon")
         type_xml = read(f"{MIME_TYPE}.xml")
         comment = ET.fromstring(type_xml).findtext(

@@ -45,17 +45,6 @@ def stored_settings(session):
     return entries
 
 
-def numbers_in(text):
-    return [int(n) for n in re.findall(r"\d+", text)]
-
-
-def names_date(text, day):
-    """Whether a short-date text names this calendar day with a four-digit year."""
-    numbers = numbers_in(text)
-    return day.year in numbers and day.day in numbers and (day.month in numbers or
-                                                           day.strftime("%b") in text)
-
-
 class EndToEnd(unittest.TestCase):
     def run_main(self, session):
         return harness.run_main(session)
@@ -82,7 +71,7 @@ class EndToEnd(unittest.TestCase):
             self.assertEqual(session.window_names(app), [("frame", CAPTION)])
             settings = wait_for(lambda: stored_settings(session), what="the settings file")
             self.assertEqual(list(settings), ["Duration"])
-            self.assertTrue(names_date(settings["Duration"], datetime.date.today()), settings)
+            self.assertEqual(settings["Duration"], datetime.date.today().isoformat())
             raw_key = session.settings_file().read_text().split("[Settings]")[1].split("=")[0]
             self.assertNotIn("Duration", raw_key)
 
@@ -213,11 +202,9 @@ class EndToEnd(unittest.TestCase):
             today_text = wait_for(lambda: stored_settings(session).get("Duration"), what="the stored date")
             process.kill()
             process.wait()
-            # Rewrite the stored date twenty days back, in the same short format the program wrote.
-            today = datetime.date.today()
-            old = today - datetime.timedelta(days=20)
-            old_text = rewrite_date(today_text, today, old)
-            write_duration(session, old_text)
+            # The stored date twenty days back.
+            old = datetime.date.fromisoformat(today_text) - datetime.timedelta(days=20)
+            write_duration(session, old.isoformat())
 
             process = session.start()
             app = session.application(process)
@@ -295,23 +282,6 @@ class EndToEnd(unittest.TestCase):
             self.assertEqual(after, before)
             self.assertTrue(open_)
             self.assertEqual(cups.completed_jobs(), [])
-
-
-def rewrite_date(text, today, other):
-    """The short-date text of another day, in the format that wrote today's text."""
-    fields = {today.year: other.year, today.month: other.month, today.day: other.day}
-    if today.strftime("%b") in text:  # a month written as its short name
-        text = text.replace(today.strftime("%b"), other.strftime("%b"))
-        fields = {today.year: other.year, today.day: other.day}
-    numbers = numbers_in(text)
-    if len(set(numbers)) != len(numbers) or set(numbers) != set(fields):
-        raise unittest.SkipTest(f"cannot tell the fields of {text!r} apart")
-
-    def replace(match):
-        value = fields[int(match.group(0))]
-        return f"{value:0{len(match.group(0))}d}" if len(match.group(0)) == 2 else str(value)
-
-    return re.sub(r"\d+", replace, text)
 
 
 def write_duration(session, value):

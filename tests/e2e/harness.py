@@ -205,6 +205,14 @@ def text_of(accessible):
         return accessible.name
 
 
+def showing(accessible):
+    """Whether the accessible is on screen now; a dead object is not."""
+    try:
+        return accessible.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
 def press(accessible):
     """The accessible's first action: press for buttons, click for menu items."""
     action = accessible.queryAction()

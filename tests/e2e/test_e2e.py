@@ -3,7 +3,6 @@
 import datetime
 import re
 import sys
-import time
 import unittest
 from pathlib import Path
 
@@ -129,7 +128,8 @@ class EndToEnd(unittest.TestCase):
             wait_for(lambda: session.opened(), what="the opener to be called")
             session.focus_window(CAPTION)
             session.keys("alt+h")
-            time.sleep(0.3)
+            wait_for(lambda: any(harness.showing(item) for item in find_all(app, "menu item", "Online Help")),
+                     what="the Help menu")
             session.keys("o")
             wait_for(lambda: len(session.opened()) == 2, what="the second address")
             self.assertEqual(session.opened(), [SITE + "home-page", SITE + "help-web-page"])

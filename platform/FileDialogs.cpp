@@ -47,9 +47,13 @@ private:
                                     : QString::fromStdString(parsiva::WithExtension(
                                           typed.toStdString(), defaultSuffix().toStdString()));
         const QFileInfo info(written);
+        if (info.isDir()) {
+            setDirectory(written);
+            return;
+        }
         if (m_check && !m_check(this, written))
             return;
-        if (info.exists() && !info.isDir() &&
+        if (info.exists() &&
             QMessageBox::warning(this, windowTitle(),
                                  QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
                                      .arg(info.fileName()),

@@ -181,6 +181,7 @@ TEST_F(FileChoices, AnUnreadableFileIsRefusedByEnterAndTheButtonAndAReadOnlyOneO
 TEST_F(FileChoices, ReadOnlyFoldersAndFilesAndMissingFoldersAreRefusedUntilAGoodChoice) {
     const QString readOnlyFolder = dir.filePath(QStringLiteral("shelf"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shelf")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("box.v2.zod")));
     ASSERT_TRUE(QFile::setPermissions(readOnlyFolder, QFile::ReadOwner | QFile::ExeOwner));
     const QByteArray earlier("an earlier reading\r\n");
     const QString readOnlyFile =
@@ -203,6 +204,12 @@ TEST_F(FileChoices, ReadOnlyFoldersAndFilesAndMissingFoldersAreRefusedUntilAGood
         pressEnter(dialog);
         expectRefusedOver(dialog, notSaved, dir.filePath(QStringLiteral("gone/ann.zod")),
                           QStringLiteral("The folder does not exist."), 3);
+        // Where the name to be written is a folder's, the dialog enters it, as Qt does for a
+        // name without a dot.
+        typeName(dialog, dir.filePath(QStringLiteral("box.v2")));
+        pressEnter(dialog);
+        EXPECT_EQ(dialog->directory().absolutePath(), dir.filePath(QStringLiteral("box.v2.zod")));
+        EXPECT_EQ(world.messages.shown.size(), 3u);
         typeName(dialog, dir.filePath(QStringLiteral("ann")));
         pressEnter(dialog);
     });

@@ -1,6 +1,7 @@
 """End-to-end tests of the real open and save dialogs over files an ordinary user may read but
-not change, or not read at all. Run as root, the program runs as nobody, for whom file modes
-count; run as an ordinary user, it runs as that user."""
+not change, or not read at all, and of the names Save writes. Run as root, the file-mode
+scenarios run the program as nobody, for whom file modes count; run as an ordinary user, it runs
+as that user."""
 
 import os
 import sys

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QDate date = ReadStoredDate(text, locale);
         std::optional<parsiva::CalendarDate> lastReset;
         if (date.isValid()) {
-            const QString again = StoredDateText(date, locale);
+            const QString again = StoredDateText(date);
             if (!parsiva::SurvivesCodec(again.toStdString()) ||
                 ReadStoredDate(again, locale) != date)
                 std::abort();

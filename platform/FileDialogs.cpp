@@ -1,7 +1,10 @@
 #include "platform/FileDialogs.h"
 
+#include "core/readings/ReadingFile.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 
 namespace {
 
@@ -14,19 +17,55 @@ public:
                       const ChoiceCheck& check)
         : QFileDialog(parent, title, QString(), filter), m_check(check) {}
 
+    // The file really chosen: in a save dialog, the name that will be written.
+    QString chosen() const { return m_chosen; }
+
     void accept() override {
         const QStringList files = selectedFiles();
-        // A folder is entered by the dialog itself, and a missing file to open is its own
-        // message.
-        if (!files.isEmpty() && m_check && !QFileInfo(files.first()).isDir() &&
-            (acceptMode() == AcceptSave || QFileInfo::exists(files.first())) &&
-            !m_check(this, files.first()))
+        // A folder is entered by the dialog itself.
+        if (files.isEmpty() || QFileInfo(files.first()).isDir()) {
+            QFileDialog::accept();
             return;
+        }
+        if (acceptMode() == AcceptSave) {
+            acceptSave(files.first());
+            return;
+        }
+        // A missing file to open is the dialog's own message.
+        if (m_check && QFileInfo::exists(files.first()) && !m_check(this, files.first()))
+            return;
+        m_chosen = files.first();
         QFileDialog::accept();
     }
 
 private:
+    // Qt adds the default suffix only to a name without a dot, and would ask about replacing the
+    // name as typed: the name written and the question both follow the core's rule instead.
+    void acceptSave(const QString& typed) {
+        const QString written = defaultSuffix().isEmpty()
+                                    ? typed
+                                    : QString::fromStdString(parsiva::WithExtension(
+                                          typed.toStdString(), defaultSuffix().toStdString()));
+        const QFileInfo info(written);
+        if (info.isDir()) {
+            setDirectory(written);
+            return;
+        }
+        if (m_check && !m_check(this, written))
+            return;
+        if (info.exists() &&
+            QMessageBox::warning(this, windowTitle(),
+                                 QFileDialog::tr("%1 already exists.\nDo you want to replace it?")
+                                     .arg(info.fileName()),
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) != QMessageBox::Yes)
+            return;
+        m_chosen = written;
+        QDialog::accept();
+    }
+
     ChoiceCheck m_check;
+    QString m_chosen;
 };
 
 QString RunDialog(QWidget* parent, const QString& title, const QString& filter,
@@ -39,10 +78,9 @@ QString RunDialog(QWidget* parent, const QString& title, const QString& filter,
                                                        : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(defaultSuffix);
     dialog.selectFile(QString());
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted || dialog.chosen().isEmpty())
         return {};
-    const QStringList files = dialog.selectedFiles();
-    return files.isEmpty() ? QString() : QFileInfo(files.first()).absoluteFilePath();
+    return QFileInfo(dialog.chosen()).absoluteFilePath();
 }
 
 } // namespace

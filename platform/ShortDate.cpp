@@ -1,6 +1,5 @@
 #include "platform/ShortDate.h"
 
-#include "core/readings/TextCodec.h"
 #include "core/web/ReminderRule.h"
 
 namespace {
@@ -42,23 +41,17 @@ QDate ReadShortDate(const QString& text, const QLocale& locale) {
     return date;
 }
 
-QString StoredDateText(QDate date, const QLocale& locale) {
-    const QString text = ShortDateText(date, locale);
-    if (parsiva::SurvivesCodec(text.toStdString()) && ReadStoredDate(text, locale) == date)
-        return text;
+QString StoredDateText(QDate date) {
     return QString::fromStdString(parsiva::IsoDateText({date.year(), date.month(), date.day()}));
 }
 
 QDate ReadStoredDate(const QString& text, const QLocale& locale) {
-    if (const QDate own = ReadExactShortDate(text, locale); own.isValid())
-        return own;
     if (const auto iso = parsiva::ReadIsoDate(text.toStdString()))
         return QDate(iso->Year, iso->Month, iso->Day);
-    // The forms an English desktop writes, so a reminder moved from English to a locale whose
-    // own form cannot be stored keeps its day.
-    for (const QLocale& english :
-         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c()}) {
-        if (const QDate date = ReadExactShortDate(text, english); date.isValid())
+    // Earlier versions kept the locale's short date, so a store they wrote keeps its day.
+    for (const QLocale& writer :
+         {locale, QLocale(QLocale::English, QLocale::UnitedStates), QLocale::c()}) {
+        if (const QDate date = ReadExactShortDate(text, writer); date.isValid())
             return date;
     }
     return {};

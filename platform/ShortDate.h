@@ -10,11 +10,10 @@ QString ShortDateText(QDate date, const QLocale& locale);
 // An invalid date when the text is not one that ShortDateText writes.
 QDate ReadShortDate(const QString& text, const QLocale& locale);
 
-// The update reminder's stored day: the locale's short date where that text survives the
-// settings store's codec and reads back, so English and every Latin-digit locale keep it;
-// elsewhere (Persian, Arabic, Bengali digits, or marks the code page lacks) "yyyy-MM-dd".
-QString StoredDateText(QDate date, const QLocale& locale);
-// Reads what any run wrote, whatever its locale's language: the locale's own short date, then
-// "yyyy-MM-dd", then the short dates of English (United States) and of the C locale. Only a
-// text exactly as that form writes it counts; an invalid date for anything else.
+// The update reminder's stored day: "yyyy-MM-dd", the one form that no region reads two ways.
+QString StoredDateText(QDate date);
+// Reads what any run wrote: "yyyy-MM-dd" first, then the short dates that earlier versions wrote,
+// the locale's own and those of English (United States) and of the C locale, each read as
+// earlier versions read it. Only a text exactly as its form writes it counts; an invalid date
+// for anything else.
 QDate ReadStoredDate(const QString& text, const QLocale& locale);

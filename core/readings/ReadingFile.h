@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/signs/Classification.h"
+#include "core/workflow/BirthDetailsRules.h"
 
 #include <array>
 #include <cstddef>
@@ -13,15 +14,17 @@
 
 namespace parsiva {
 
-// Longest line a reading file may hold, line break not counted.
-inline constexpr std::size_t MaxReadingLineBytes = 32766;
+// Longest line a reading file may hold, line break not counted: the longest name, at one
+// Windows-1252 byte for each UTF-16 unit at most.
+inline constexpr std::size_t MaxReadingLineBytes = MaxNameLength;
 
 // The tag that opens the fifth line: the exact name as base64 of its UTF-8. Other tags are left
 // for later forms.
 inline constexpr std::string_view ExactNameTag = "U8:";
-// Longest fifth line read: the tag and the base64 of any name the name box can hold (32,767
-// UTF-16 units, at most 98,301 UTF-8 bytes). A longer one is ignored, never an error.
-inline constexpr std::size_t MaxExactNameLineBytes = 131072;
+// Longest fifth line read: the tag and the base64 of the longest name, whose UTF-8 takes at
+// most three bytes for each UTF-16 unit, so four base64 characters. A longer one is ignored,
+// never an error.
+inline constexpr std::size_t MaxExactNameLineBytes = ExactNameTag.size() + 4 * MaxNameLength;
 
 // The whole file, as Windows-1252 bytes: name, month, day and year, each encoded and ended by
 // CR LF, then the exact-name line when the name needs one.
@@ -79,5 +82,10 @@ OpenedReading InterpretReadingLines(const EncodedReadingLines& encodedLines);
 // The open dialog's ending check: the last three characters exactly "zod", case-sensitive,
 // with or without a dot before them.
 bool HasReadingFileEnding(std::string_view path);
+
+// The name a save dialog writes for the name typed: it always ends in "." and the extension as
+// given. An ending that differs only in case is mended, a lone dot at the end takes the
+// extension after it, and any other name (one with a dot inside it too) gets it added.
+std::string WithExtension(std::string_view path, std::string_view extension);
 
 } // namespace parsiva

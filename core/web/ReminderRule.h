@@ -32,8 +32,8 @@ enum class ReminderStep {
 // lastReset: the stored day, none when the entry is missing or cannot be read as a date.
 ReminderStep DecideReminder(std::optional<CalendarDate> lastReset, CalendarDate today);
 
-// The stored form for a locale whose own short date cannot survive the store: "yyyy-MM-dd",
-// Latin digits, years 1 to 9999.
+// The reminder's stored day, "yyyy-MM-dd" (ISO 8601): Latin digits, years 1 to 9999, read the
+// same in every region.
 std::string IsoDateText(CalendarDate date);
 // Only the text IsoDateText writes for a real day; none for anything else.
 std::optional<CalendarDate> ReadIsoDate(std::string_view text);

@@ -15,6 +15,10 @@ namespace parsiva {
 inline constexpr int FirstYear = 1900;
 inline constexpr int LastYear = 2050;
 
+// The longest name the name box takes, in UTF-16 units as Qt counts them; a reading file keeps
+// any such name, so every limit on it derives from this one.
+inline constexpr int MaxNameLength = 32767;
+
 // Entries of the day and year lists, as decimal text.
 std::vector<std::string> DayListEntries();
 std::vector<std::string> YearListEntries();

@@ -1,4 +1,5 @@
 #include "core/readings/ReadingFile.h"
+#include "core/readings/ReadingTexts.h"
 #include "core/readings/TextCodec.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,23 @@ TEST(ExactNameLine, FitsTheLongestNameTheBoxHoldsAndIsLeftOutBeyondItsBound) {
 
     const std::string tooLong = longest + "\xE4\xB8\x80";
     EXPECT_FALSE(ExactNameLine(tooLong).has_value());
+}
+
+// The longest name the box takes, of letters that the four lines keep and of letters that only
+// the fifth line keeps (three UTF-8 bytes for each UTF-16 unit), comes back exactly.
+TEST(LongestName, IsSavedAndReadBackExactly) {
+    std::string threeByteLetters;
+    for (int i = 0; i < MaxNameLength; ++i) {
+        threeByteLetters += "\xE4\xB8\x80";
+    }
+    for (const std::string& name : {std::string(MaxNameLength, 'a'), threeByteLetters}) {
+        const std::string bytes = ReadingFileBytes({name, 23, "August", 1975});
+        const auto lines = ReadReadingLines(StringSource{bytes, 4096});
+        ASSERT_TRUE(lines.has_value());
+        const OpenedReading opened = InterpretReadingLines(*lines);
+        EXPECT_TRUE(opened.Name == name) << opened.Name.size() << " bytes read back";
+        EXPECT_TRUE(opened.AllDateLinesMatch());
+    }
 }
 
 struct Base64Case {
@@ -241,9 +259,10 @@ INSTANTIATE_TEST_SUITE_P(
                   Ann + "\r\n" + August + "\r\n" + Day23 + "\r\n" + Year1975 + "\r\n" +
                       std::string(40000, 'x'),
                   true, "Ann Lee", AugustAt, Day23At, Year1975At},
-        ParseCase{"LineOf32766BytesIsAccepted",
-                  std::string(32766, '\xB6') + "\r\n" + August + "\r\n" + Day23 + "\r\n" + Year1975,
-                  true, std::string(32766, 'a'), AugustAt, Day23At, Year1975At},
+        ParseCase{"LineOfTheLongestNameIsAccepted",
+                  std::string(MaxNameLength, '\xB6') + "\r\n" + August + "\r\n" + Day23 + "\r\n" +
+                      Year1975,
+                  true, std::string(MaxNameLength, 'a'), AugustAt, Day23At, Year1975At},
         ParseCase{"FifthLineGivesTheExactName", RenFile + Encoded("U8:UmVuw6kgUm95") + "\r\n", true,
                   "Ren\xC3\xA9 Roy", AugustAt, Day23At, Year1975At},
         ParseCase{"FifthLineWithoutItsLineBreak", RenFile + Encoded("U8:UmVuw6kgUm95"), true,
@@ -265,8 +284,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"SixthLineIgnored",
                   RenFile + Encoded("U8:UmVuw6kgUm95") + "\r\n" + Encoded("U8:Qm9i") + "\r\n", true,
                   "Ren\xC3\xA9 Roy", AugustAt, Day23At, Year1975At},
-        ParseCase{"LineOf32767BytesMakesTheFileBad",
-                  Ann + "\r\n" + August + "\r\n" + Day23 + "\r\n" + std::string(32767, '\x86'),
+        ParseCase{"LineLongerThanTheLongestNameMakesTheFileBad",
+                  Ann + "\r\n" + August + "\r\n" + Day23 + "\r\n" +
+                      std::string(MaxNameLength + 1, '\x86'),
                   false, "", std::nullopt, std::nullopt, std::nullopt}),
     [](const auto& info) { return std::string(info.param.label); });
 
@@ -333,6 +353,38 @@ INSTANTIATE_TEST_SUITE_P(
                       EndingCase{"OtherExtension", "/home/ann/reading.txt", false},
                       EndingCase{"TrailingSpace", "/home/ann/reading.zod ", false},
                       EndingCase{"ShorterThanThree", "od", false}, EndingCase{"Empty", "", false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+struct ExtensionCase {
+    const char* label;
+    const char* typed;
+    const char* written;
+};
+
+class SavedFileName : public ::testing::TestWithParam<ExtensionCase> {};
+
+TEST_P(SavedFileName, EndsInTheLowerCaseExtensionThatOpenTakes) {
+    const std::string written = WithExtension(GetParam().typed, ReadingFileExtension);
+    EXPECT_EQ(written, GetParam().written);
+    EXPECT_TRUE(HasReadingFileEnding(written));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SavedFileName,
+    ::testing::Values(
+        ExtensionCase{"NoDot", "/home/ann/ann", "/home/ann/ann.zod"},
+        ExtensionCase{"AlreadyZod", "/home/ann/ann.zod", "/home/ann/ann.zod"},
+        ExtensionCase{"DotInsideTheName", "/home/ann/Mr. Smith", "/home/ann/Mr. Smith.zod"},
+        ExtensionCase{"DotBetweenNames", "/home/ann/Ann.Lee", "/home/ann/Ann.Lee.zod"},
+        ExtensionCase{"DotsInTheFolderOnly", "/home/a.b/Dr Ali", "/home/a.b/Dr Ali.zod"},
+        ExtensionCase{"UpperCaseExtension", "/home/ann/NOTES.ZOD", "/home/ann/NOTES.zod"},
+        ExtensionCase{"MixedCaseExtension", "/home/ann/notes.Zod", "/home/ann/notes.zod"},
+        ExtensionCase{"OtherExtension", "/home/ann/notes.txt", "/home/ann/notes.txt.zod"},
+        ExtensionCase{"ZodWithoutADot", "/home/ann/readingzod", "/home/ann/readingzod.zod"},
+        ExtensionCase{"TrailingDot", "/home/ann/Ann.", "/home/ann/Ann.zod"},
+        ExtensionCase{"OnlyTheExtension", "/home/ann/.zod", "/home/ann/.zod"},
+        ExtensionCase{"PersianName", "/home/\xD8\xB3\xD8\xA7.\xD8\xB1",
+                      "/home/\xD8\xB3\xD8\xA7.\xD8\xB1.zod"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

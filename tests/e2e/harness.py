@@ -39,6 +39,10 @@ path=
 """
 WAYLAND_SOCKET = "parsiva-wayland"
 
+# The test command's mark (scripts/test), carried into every environment a test builds afresh,
+# so that a check after the tests can find whatever they left running.
+RUN_MARK = {name: os.environ[name] for name in ("PARSIVA_TEST_RUN",) if name in os.environ}
+
 
 def wait_for(predicate, timeout=20.0, interval=0.1, what="condition"):
     deadline = time.monotonic() + timeout
@@ -205,6 +209,14 @@ def text_of(accessible):
         return accessible.name
 
 
+def showing(accessible):
+    """Whether the accessible is on screen now; a dead object is not."""
+    try:
+        return accessible.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
 def press(accessible):
     """The accessible's first action: press for buttons, click for menu items."""
     action = accessible.queryAction()
@@ -299,6 +311,7 @@ class Session:
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "QT_ACCESSIBILITY": "1",
             "NO_AT_BRIDGE": "0",
+            **RUN_MARK,
         }
         if self.wayland:
             env.update(self.start_compositor(env))

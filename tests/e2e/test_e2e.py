@@ -3,7 +3,6 @@
 import datetime
 import re
 import sys
-import time
 import unittest
 from pathlib import Path
 
@@ -45,17 +44,6 @@ def stored_settings(session):
     return entries
 
 
-def numbers_in(text):
-    return [int(n) for n in re.findall(r"\d+", text)]
-
-
-def names_date(text, day):
-    """Whether a short-date text names this calendar day with a four-digit year."""
-    numbers = numbers_in(text)
-    return day.year in numbers and day.day in numbers and (day.month in numbers or
-                                                           day.strftime("%b") in text)
-
-
 class EndToEnd(unittest.TestCase):
     def run_main(self, session):
         return harness.run_main(session)
@@ -82,7 +70,7 @@ class EndToEnd(unittest.TestCase):
             self.assertEqual(session.window_names(app), [("frame", CAPTION)])
             settings = wait_for(lambda: stored_settings(session), what="the settings file")
             self.assertEqual(list(settings), ["Duration"])
-            self.assertTrue(names_date(settings["Duration"], datetime.date.today()), settings)
+            self.assertEqual(settings["Duration"], datetime.date.today().isoformat())
             raw_key = session.settings_file().read_text().split("[Settings]")[1].split("=")[0]
             self.assertNotIn("Duration", raw_key)
 
@@ -140,7 +128,8 @@ class EndToEnd(unittest.TestCase):
             wait_for(lambda: session.opened(), what="the opener to be called")
             session.focus_window(CAPTION)
             session.keys("alt+h")
-            time.sleep(0.3)
+            wait_for(lambda: any(harness.showing(item) for item in find_all(app, "menu item", "Online Help")),
+                     what="the Help menu")
             session.keys("o")
             wait_for(lambda: len(session.opened()) == 2, what="the second address")
             self.assertEqual(session.opened(), [SITE + "home-page", SITE + "help-web-page"])
@@ -181,11 +170,9 @@ class EndToEnd(unittest.TestCase):
             today_text = wait_for(lambda: stored_settings(session).get("Duration"), what="the stored date")
             process.kill()
             process.wait()
-            # Rewrite the stored date twenty days back, in the same short format the program wrote.
-            today = datetime.date.today()
-            old = today - datetime.timedelta(days=20)
-            old_text = rewrite_date(today_text, today, old)
-            write_duration(session, old_text)
+            # The stored date twenty days back.
+            old = datetime.date.fromisoformat(today_text) - datetime.timedelta(days=20)
+            write_duration(session, old.isoformat())
 
             process = session.start()
             app = session.application(process)
@@ -263,23 +250,6 @@ class EndToEnd(unittest.TestCase):
             self.assertEqual(after, before)
             self.assertTrue(open_)
             self.assertEqual(cups.completed_jobs(), [])
-
-
-def rewrite_date(text, today, other):
-    """The short-date text of another day, in the format that wrote today's text."""
-    fields = {today.year: other.year, today.month: other.month, today.day: other.day}
-    if today.strftime("%b") in text:  # a month written as its short name
-        text = text.replace(today.strftime("%b"), other.strftime("%b"))
-        fields = {today.year: other.year, today.day: other.day}
-    numbers = numbers_in(text)
-    if len(set(numbers)) != len(numbers) or set(numbers) != set(fields):
-        raise unittest.SkipTest(f"cannot tell the fields of {text!r} apart")
-
-    def replace(match):
-        value = fields[int(match.group(0))]
-        return f"{value:0{len(match.group(0))}d}" if len(match.group(0)) == 2 else str(value)
-
-    return re.sub(r"\d+", replace, text)
 
 
 def write_duration(session, value):

@@ -96,7 +96,8 @@ class WithoutADisplay(unittest.TestCase):
     def run_program(self, *arguments, language=None):
         with tempfile.TemporaryDirectory() as home:
             # No DISPLAY, no WAYLAND_DISPLAY, no platform chosen: a terminal on a bare machine.
-            env = {"PATH": "/usr/bin:/bin", "HOME": home, "LANG": "C.UTF-8", **(language or {})}
+            env = {**harness.RUN_MARK, "PATH": "/usr/bin:/bin", "HOME": home, "LANG": "C.UTF-8",
+                   **(language or {})}
             return subprocess.run([str(harness.BINARY), *arguments], env=env, cwd=home,
                                   capture_output=True, text=True, timeout=20)
 
@@ -169,7 +170,8 @@ class NoDesktop(unittest.TestCase):
         with tempfile.TemporaryDirectory() as home:
             runtime = Path(home) / "runtime"
             runtime.mkdir(mode=0o700)
-            base = {"PATH": "/usr/bin:/bin", "HOME": home, "LANG": "C.UTF-8", "XDG_RUNTIME_DIR": str(runtime)}
+            base = {**harness.RUN_MARK, "PATH": "/usr/bin:/bin", "HOME": home, "LANG": "C.UTF-8",
+                    "XDG_RUNTIME_DIR": str(runtime)}
             started = time.monotonic()
             result = subprocess.run([str(harness.BINARY), *arguments], env={**base, **env}, cwd=home,
                                     capture_output=True, text=True, timeout=60)
@@ -216,7 +218,8 @@ class NoDesktop(unittest.TestCase):
             with self.subTest(platform=platform), tempfile.TemporaryDirectory() as home:
                 runtime = Path(home) / "runtime"
                 runtime.mkdir(mode=0o700)
-                env = {"PATH": "/usr/bin:/bin", "HOME": home, "LANG": "C.UTF-8", "XDG_RUNTIME_DIR": str(runtime)}
+                env = {**harness.RUN_MARK, "PATH": "/usr/bin:/bin", "HOME": home, "LANG": "C.UTF-8",
+                       "XDG_RUNTIME_DIR": str(runtime)}
                 errors = Path(home) / "errors"
                 with open(errors, "wb") as log:
                     process = subprocess.Popen([str(harness.BINARY), "-platform", platform], env=env, cwd=home,

@@ -1,6 +1,7 @@
 """End-to-end tests of the real open and save dialogs over files an ordinary user may read but
-not change, or not read at all. Run as root, the program runs as nobody, for whom file modes
-count; run as an ordinary user, it runs as that user."""
+not change, or not read at all, and of the names Save writes. Run as root, the file-mode
+scenarios run the program as nobody, for whom file modes count; run as an ordinary user, it runs
+as that user."""
 
 import os
 import sys
@@ -121,6 +122,43 @@ class Files(unittest.TestCase):
             wait_for(lambda: not any(w.name == SAVE_TITLE for w in session.windows(app)),
                      what="the save dialog to close")
             self.assertEqual(len(session.windows(app)), 2, "the report stays over the result")
+
+    def test_save_names_every_file_with_zod_and_asks_before_replacing_it(self):
+        # The dialog adds the extension only to a name without a dot; what it writes must open again.
+        names = [("Ann.Lee", "Ann.Lee.zod", False), ("NOTES.ZOD", "NOTES.zod", False),
+                 ("Dr. Ali Reza", "Dr. Ali Reza.zod", False), ("Mr. Smith", "Mr. Smith.zod", True)]
+        with Session("save-names") as session:
+            folder = session.root / "readings"
+            folder.mkdir()
+            session.give(folder)
+            earlier = b"an earlier reading\r\n"
+            self.place(session, "readings/Mr. Smith.zod", earlier, 0o644)
+            process, app, main = run_main(session)
+            harness.enter_ann_lee(session, main)
+            harness.wait_result(session, app)
+            session.focus_window(CAPTION)
+            session.keys("alt+p")
+            report = session.window(app, CAPTION, "dialog")
+            for typed, written, asks in names:
+                with self.subTest(typed=typed):
+                    session.focus_window(CAPTION, report)
+                    session.keys("alt+s")
+                    self.choose(session, app, SAVE_TITLE, folder / typed)
+                    if asks:
+                        question = session.window(app, SAVE_TITLE, "alert")
+                        texts = [text_of(label) for label in find_all(question, "label")]
+                        self.assertIn(f"{written} already exists.\nDo you want to replace it?", texts)
+                        self.assertEqual((folder / written).read_bytes(), earlier)
+                        session.screenshot("save-replace-question")
+                        session.click_at(find(question, "push button", "Yes"))
+                    saved = folder / written
+                    wait_for(lambda: saved.exists() and saved.read_bytes() == WORKED_EXAMPLE,
+                             what=f"the reading file {written}")
+                    wait_for(lambda: not any(w.name == SAVE_TITLE for w in session.windows(app)),
+                             what="the save dialog to close")
+            self.assertEqual(sorted(path.name for path in folder.iterdir()),
+                             sorted(written for _, written, _ in names))
+            self.assertIsNone(process.poll())
 
 
 if __name__ == "__main__":

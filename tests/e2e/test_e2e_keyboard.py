@@ -9,17 +9,10 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import harness  # noqa: E402
 import test_e2e  # noqa: E402
-from harness import Session, find, find_all, text_of, wait_for  # noqa: E402
+from harness import Session, find, find_all, showing, text_of, wait_for  # noqa: E402
 
 CAPTION = test_e2e.CAPTION
 SITE = test_e2e.SITE
-
-
-def showing(accessible):
-    try:
-        return accessible.getState().contains(harness.pyatspi.STATE_SHOWING)
-    except Exception:
-        return False
 
 
 def front_offer_page(window):

@@ -96,7 +96,7 @@ TEST_P(StartUpWithStore, StillShowsTheBirthDetailsForm) {
     if (c.asks) {
         EXPECT_EQ(world.messages.shown[0].buttons, MessageButtons::YesNo);
     }
-    const QString today = ShortDateText(world.clock.date, QLocale::system());
+    const QString today = StoredDateText(world.clock.date);
     const QString stored = QString::fromStdString(ReadSetting(program, "Duration"));
     if (c.keepsTodayAfter) {
         EXPECT_EQ(stored, today);

@@ -172,7 +172,7 @@ TEST_P(LockThatCannotBeMade, StartsTheProgramWithOneWarningLine) {
     ASSERT_TRUE(root.isValid());
     const QString path = GetParam().arrange(root.path());
     if (path.isEmpty())
-        GTEST_SKIP() << "permissions do not bind the superuser";
+        GTEST_SKIP() << "permissions do not bind the superuser; CTest runs this case as nobody";
 
     g_warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(RecordWarning);

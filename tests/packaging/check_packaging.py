@@ -31,6 +31,9 @@ COPYRIGHT = "usr/share/doc/parsiva/copyright"
 MAN_PAGE = "usr/share/man/man1/parsiva.1.gz"
 BINARY = "usr/bin/parsiva"
 
+# The test command's mark (scripts/test), kept in an environment built afresh.
+RUN_MARK = {name: os.environ[name] for name in ("PARSIVA_TEST_RUN",) if name in os.environ}
+
 # Every file the package ships, and nothing else: no test, no helper library, no header.
 EXPECTED_FILES = sorted(
     [BINARY, DESKTOP, METAINFO, MIME_XML, CHANGELOG, COPYRIGHT, MAN_PAGE,
@@ -139,7 +142,7 @@ def check_desktop_launch(desktop_entry):
         reading = os.path.join(scratch, "my june.zod")
         open(reading, "wb").close()
         log = os.path.join(scratch, "argv.log")
-        env = {"PATH": f"{os.path.dirname(stand_in)}:/usr/bin:/bin", "HOME": scratch,
+        env = {**RUN_MARK, "PATH": f"{os.path.dirname(stand_in)}:/usr/bin:/bin", "HOME": scratch,
                "PARSIVA_ARGV_LOG": log,
                # No session bus: GLib's launch notice has nowhere to go and none is started.
                "DBUS_SESSION_BUS_ADDRESS": f"unix:path={scratch}/no-bus"}
@@ -192,6 +195,16 @@ def check_mime_type(root):
             return open(path, encoding="utf-8").read() if os.path.exists(path) else ""
 
         check(f":{MIME_TYPE}:*.zod" in read("globs2"), "*.zod is not mapped to the reading type")
+        # The desktop offers Parsiva only for the names it opens: ".zod" in lower case.
+        for name, reading in (("ann.zod", True), ("NOTES.ZOD", False), ("notes.Zod", False)):
+            path = os.path.join(scratch, name)
+            with open(path, "w", encoding="ascii") as file:
+                file.write("x\n")
+            found = run(["gio", "info", "-a", "standard::content-type", path],
+                        env={**os.environ, "GIO_USE_VFS": "local", "XDG_DATA_DIRS": f"{scratch}:/usr/share",
+                             "XDG_DATA_HOME": os.path.join(scratch, "home")}).stdout.strip()
+            check((f"content-type: {MIME_TYPE}" in found) == reading,
+                  f"the desktop takes {name} for {'another type' if reading else 'a reading'}")
         check(f"{MIME_TYPE}:{APP_ID}\n" in read("icons"), "the reading type has not the Parsiva icon")
         type_xml = read(f"{MIME_TYPE}.xml")
         comment = ET.fromstring(type_xml).findtext(

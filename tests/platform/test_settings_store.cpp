@@ -92,7 +92,7 @@ TEST_F(RealStore, ReminderIgnoresAPlainDurationEntry) {
     RunUpdateReminder(program);
     EXPECT_TRUE(world.messages.shown.empty());
     EXPECT_EQ(QString::fromStdString(ReadSetting(program, "Duration")),
-              ShortDateText(world.clock.date, QLocale::system()));
+              StoredDateText(world.clock.date));
     QSettings raw(QSettings::NativeFormat, QSettings::UserScope, program.applicationName,
                   program.applicationName);
     EXPECT_EQ(raw.value(QStringLiteral("Settings/Duration")).toString(), old);

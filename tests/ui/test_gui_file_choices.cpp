@@ -13,10 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +28,11 @@
 #include <unistd.h>
 
 namespace {
+
+QByteArray ContentsOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
 
 class FileChoices : public ::testing::Test {
 protected:
@@ -77,6 +84,29 @@ protected:
         ASSERT_TRUE(name->hasFocus());
         QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(name, path);
+    }
+
+    // Ann Lee's report window, from which Save starts.
+    frmSave* annLeeReport() {
+        program.birthDetails = {"Ann Lee", 23, "August", 1975};
+        auto* result = new frmIranianAstrologyResult(program);
+        program.adoptWindow(result);
+        result->showReading(*parsiva::ComposeReading("Shahrivar"));
+        result->show();
+        auto* report = new frmSave(program, *result, result->resultCaptions());
+        program.adoptWindow(report);
+        report->show();
+        return report;
+    }
+
+    // Answers the next question box with a key press once it is up, keeping its text.
+    static void answerNextQuestion(Qt::Key key, QString* text) {
+        QTimer::singleShot(0, [key, text] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            *text = box->text();
+            QTest::keyClick(box, key);
+        });
     }
 
     static void pressEnter(QFileDialog* dialog) {
@@ -151,19 +181,13 @@ TEST_F(FileChoices, AnUnreadableFileIsRefusedByEnterAndTheButtonAndAReadOnlyOneO
 TEST_F(FileChoices, ReadOnlyFoldersAndFilesAndMissingFoldersAreRefusedUntilAGoodChoice) {
     const QString readOnlyFolder = dir.filePath(QStringLiteral("shelf"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("shelf")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("box.v2.zod")));
     ASSERT_TRUE(QFile::setPermissions(readOnlyFolder, QFile::ReadOwner | QFile::ExeOwner));
     const QByteArray earlier("an earlier reading\r\n");
     const QString readOnlyFile =
         write(QStringLiteral("kept.zod"), earlier, QFile::ReadOwner | QFile::ReadGroup);
 
-    program.birthDetails = {"Ann Lee", 23, "August", 1975};
-    auto* result = new frmIranianAstrologyResult(program);
-    program.adoptWindow(result);
-    result->showReading(*parsiva::ComposeReading("Shahrivar"));
-    result->show();
-    auto* report = new frmSave(program, *result, result->resultCaptions());
-    program.adoptWindow(report);
-    report->show();
+    frmSave* report = annLeeReport();
 
     const char* notSaved = "The Reading Could Not Be Saved.";
     inNextDialog([&](QFileDialog* dialog) {
@@ -180,6 +204,12 @@ TEST_F(FileChoices, ReadOnlyFoldersAndFilesAndMissingFoldersAreRefusedUntilAGood
         pressEnter(dialog);
         expectRefusedOver(dialog, notSaved, dir.filePath(QStringLiteral("gone/ann.zod")),
                           QStringLiteral("The folder does not exist."), 3);
+        // Where the name to be written is a folder's, the dialog enters it, as Qt does for a
+        // name without a dot.
+        typeName(dialog, dir.filePath(QStringLiteral("box.v2")));
+        pressEnter(dialog);
+        EXPECT_EQ(dialog->directory().absolutePath(), dir.filePath(QStringLiteral("box.v2.zod")));
+        EXPECT_EQ(world.messages.shown.size(), 3u);
         typeName(dialog, dir.filePath(QStringLiteral("ann")));
         pressEnter(dialog);
     });
@@ -196,6 +226,50 @@ TEST_F(FileChoices, ReadOnlyFoldersAndFilesAndMissingFoldersAreRefusedUntilAGood
     EXPECT_TRUE(QDir(readOnlyFolder).isEmpty());
     EXPECT_TRUE(report->isVisible());
     QFile::setPermissions(readOnlyFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Qt adds the extension only to a name without a dot: the dialog writes every name with ".zod",
+// and asks about replacing the file it really writes.
+TEST_F(FileChoices, EveryTypedNameIsSavedEndingInZodAndTheQuestionConcernsThatFile) {
+    const QByteArray earlier("an earlier reading\r\n");
+    const QString smith =
+        write(QStringLiteral("Mr. Smith.zod"), earlier, QFile::ReadOwner | QFile::WriteOwner);
+    frmSave* report = annLeeReport();
+    const struct {
+        const char* typed;
+        const char* written;
+    } names[] = {{"Ann.Lee", "Ann.Lee.zod"}, {"NOTES.ZOD", "NOTES.zod"}};
+    for (const auto& name : names) {
+        SCOPED_TRACE(name.typed);
+        inNextDialog([&](QFileDialog* dialog) {
+            typeName(dialog, dir.filePath(QString::fromUtf8(name.typed)));
+            pressEnter(dialog);
+        });
+        QTest::mouseClick(Child<QPushButton>(report, "cmdSave"), Qt::LeftButton);
+        EXPECT_TRUE(m_sawDialog);
+        QFile saved(dir.filePath(QString::fromUtf8(name.written)));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll(), AnnLeeFile);
+    }
+
+    QString question, again;
+    inNextDialog([&](QFileDialog* dialog) {
+        typeName(dialog, dir.filePath(QStringLiteral("Mr. Smith")));
+        answerNextQuestion(Qt::Key_N, &question);
+        pressEnter(dialog);
+        // No keeps the earlier file, and the dialog stays for another choice.
+        EXPECT_EQ(QApplication::activeModalWidget(), dialog);
+        EXPECT_EQ(ContentsOf(smith), earlier);
+        answerNextQuestion(Qt::Key_Y, &again);
+        clickAccept(dialog);
+    });
+    QTest::mouseClick(Child<QPushButton>(report, "cmdSave"), Qt::LeftButton);
+    EXPECT_EQ(question, "Mr. Smith.zod already exists.\nDo you want to replace it?");
+    EXPECT_EQ(again, question);
+    EXPECT_EQ(ContentsOf(smith), AnnLeeFile);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+              QStringList({"Ann.Lee.zod", "Mr. Smith.zod", "NOTES.zod"}));
+    EXPECT_TRUE(world.messages.shown.empty());
 }
 
 } // namespace

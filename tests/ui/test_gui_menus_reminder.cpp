@@ -65,7 +65,7 @@ TEST(UpdateReminder, KeepsTheDayTheQuestionIsAnsweredWhenThatIsPastMidnight) {
         ASSERT_EQ(world.messages.shown.size(), 1u);
         EXPECT_EQ(QString::fromStdString(
                       parsiva::DecodeText(world.settings.values.value(key).toStdString())),
-                  ShortDateText(asked.addDays(1), locale));
+                  StoredDateText(asked.addDays(1)));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/readings/ReportBlocks.h"
 #include "core/signs/SignCatalogue.h"
 #include "core/web/PageAddresses.h"
+#include "core/workflow/BirthDetailsRules.h"
 #include "platform/ReadingFiles.h"
 #include "ui/readings/RichTextLinks.h"
 #include "ui/readings/frmSave.h"
@@ -13,10 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -333,6 +336,48 @@ TEST_F(Readings, SavedReadingOpensAgainOnTheResultFormWithTheSameDetails) {
     EXPECT_EQ(world.program.birthDetails.Month, "August");
     EXPECT_EQ(world.program.birthDetails.Day, 23);
     EXPECT_EQ(world.program.birthDetails.Year, 1975);
+}
+
+// A name pasted into the box is cut to the longest it takes, and that name comes back whole from
+// its file: of letters the four lines keep, and of letters only the fifth line keeps.
+TEST_F(Readings, TheLongestNameTheBoxTakesIsSavedAndOpensAgain) {
+    for (const QChar letter : {QChar(u'a'), QChar(u'\u4E00')}) {
+        SCOPED_TRACE(int(letter.unicode()));
+        frmMain* form = mainForm();
+        ASSERT_NE(form, nullptr);
+        auto* name = Child<QLineEdit>(form, "txtName");
+        QGuiApplication::clipboard()->setText(QString(parsiva::MaxNameLength + 10, letter));
+        QTest::mouseClick(name, Qt::LeftButton);
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        const QString longest(parsiva::MaxNameLength, letter);
+        ASSERT_TRUE(name->text() == longest) << name->text().size();
+        Child<QComboBox>(form, "cboMonth")->setCurrentText("August");
+        Child<QComboBox>(form, "cboDate")->setCurrentText("23");
+        Child<QComboBox>(form, "cboYear")->setCurrentText("1975");
+        QTest::mouseClick(Child<QPushButton>(form, "cmdProceed"), Qt::LeftButton);
+        DeleteClosedWindows();
+        frmIranianAstrologyResult* result = TheOnly<frmIranianAstrologyResult>();
+        ASSERT_NE(result, nullptr);
+
+        frmSave* report = showReport(result);
+        const QString path = dir.filePath("longest.zod");
+        world.fileDialogs.saveAnswer = path;
+        QTest::mouseClick(Child<QPushButton>(report, "cmdSave"), Qt::LeftButton);
+        report->close();
+        result->cmdBack_Click();
+        DeleteClosedWindows();
+
+        form = TheOnly<frmMain>();
+        ASSERT_NE(form, nullptr);
+        world.fileDialogs.openAnswer = path;
+        QTest::mouseClick(Child<QPushButton>(form, "cmdOpen"), Qt::LeftButton);
+        DeleteClosedWindows();
+        EXPECT_TRUE(world.messages.shown.empty()) << world.messages.shown[0].text.toStdString();
+        ASSERT_NE(TheOnly<frmIranianAstrologyResult>(), nullptr);
+        EXPECT_TRUE(QString::fromStdString(world.program.birthDetails.Name) == longest);
+        TheOnly<frmIranianAstrologyResult>()->cmdBack_Click();
+        DeleteClosedWindows();
+    }
 }
 
 TEST_F(Readings, AFailedSaveSaysSoAndNeverLeavesAPartOrLosesTheEarlierFile) {

@@ -45,7 +45,7 @@ TEST_P(StartUpReminder, AsksOnlyWhenDueAndBeforeTheMainFormExists) {
     if (c.storedText)
         stored = QString::fromUtf8(c.storedText);
     else if (c.storedDaysFromToday)
-        stored = StoredDateText(today.addDays(*c.storedDaysFromToday), locale);
+        stored = StoredDateText(today.addDays(*c.storedDaysFromToday));
     if (!stored.isNull())
         world.settings.values.insert(StoreKey(world), Encoded(stored));
     world.settings.failWrites = c.failWrites;
@@ -76,7 +76,7 @@ TEST_P(StartUpReminder, AsksOnlyWhenDueAndBeforeTheMainFormExists) {
               c.opensDownload ? QStringList{Page("download-web-page")} : QStringList{});
     if (c.writesToday) {
         EXPECT_EQ(world.settings.writes, 1);
-        EXPECT_EQ(StoredPlainDuration(world), StoredDateText(today, locale));
+        EXPECT_EQ(StoredPlainDuration(world), StoredDateText(today));
     } else if (!c.failWrites) {
         EXPECT_EQ(world.settings.writes, 0);
     }
@@ -102,14 +102,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StartUpReminderRule, IgnoresAPlainDurationEntry) {
     TestWorld world;
-    const QString old = StoredDateText(world.clock.date.addDays(-100), QLocale::system());
+    const QString old = StoredDateText(world.clock.date.addDays(-100));
     const QString plainKey = FakeSettingsStore::path(
         world.program.applicationName, QStringLiteral("Settings"), QStringLiteral("Duration"));
     world.settings.values.insert(plainKey, old);
     ASSERT_TRUE(StartUp(world.program));
     EXPECT_TRUE(world.messages.shown.empty());
     EXPECT_EQ(world.settings.values.value(plainKey), old);
-    EXPECT_EQ(StoredPlainDuration(world), StoredDateText(world.clock.date, QLocale::system()));
+    EXPECT_EQ(StoredPlainDuration(world), StoredDateText(world.clock.date));
 }
 
 TEST(ShortDateRule, ReadsBackToTheSameDayInEveryLocale) {
@@ -128,14 +128,14 @@ TEST(ShortDateRule, ReadsBackToTheSameDayInEveryLocale) {
     EXPECT_FALSE(ReadShortDate(QStringLiteral("not a date"), QLocale::system()).isValid());
 }
 
-// --- The stored day in every locale: it survives the store's codec and reads back whatever the
-// language of the run that wrote it.
+// --- The stored day in every locale: one form that every region reads the same way, and the
+// short dates of earlier versions read as they always were.
 
 const QLocale Persian(QLocale::Persian, QLocale::Iran);
 const QLocale English(QLocale::English, QLocale::UnitedStates);
+const QLocale British(QLocale::English, QLocale::UnitedKingdom);
 const QLocale German(QLocale::German, QLocale::Germany);
 const QLocale Arabic(QLocale::Arabic, QLocale::Egypt);
-const QLocale Bengali(QLocale::Bengali, QLocale::Bangladesh);
 
 // The test command also runs this program under a Persian desktop's environment; this makes
 // sure the environment reached Qt, so the tables above ran in Persian there.
@@ -144,14 +144,12 @@ TEST(StoredDateEnvironment, IsTheDesktopsLocale) {
     if (expected.isEmpty())
         GTEST_SKIP() << "run without a locale of its own";
     EXPECT_EQ(QLocale::system().name(), expected);
-    EXPECT_EQ(StoredDateText(QDate(2026, 12, 9), QLocale::system()), "2026-12-09");
 }
 
 struct HandOverCase {
     const char* label;
     QLocale writer;
     QLocale reader;
-    const char* stored; // what the writer's first start keeps
 };
 
 void PrintTo(const HandOverCase& c, std::ostream* out) {
@@ -162,17 +160,17 @@ class StoredDateHandOver : public ::testing::TestWithParam<HandOverCase> {};
 
 // A first start under one locale keeps today; under the other, fourteen days on nothing
 // happens and nothing is written (an unreadable day would be replaced at once), and fifteen days
-// on the reminder asks.
+// on the reminder asks. The 10th of December is the 12th of October where day and month swap.
 TEST_P(StoredDateHandOver, KeepsTheDayAcrossLocales) {
     const HandOverCase& c = GetParam();
-    const QDate firstStart(2026, 12, 9);
+    const QDate firstStart(2026, 12, 10);
     TestWorld writer;
     writer.clock.date = firstStart;
     RunUpdateReminder(writer.program, c.writer);
     EXPECT_TRUE(writer.messages.shown.empty());
-    EXPECT_EQ(StoredPlainDuration(writer), QString::fromUtf8(c.stored));
+    EXPECT_EQ(StoredPlainDuration(writer), "2026-12-10");
 
-    for (const int later : {14, 15}) {
+    for (const int later : {-14, 14, 15}) {
         SCOPED_TRACE(later);
         TestWorld reader;
         reader.settings.values = writer.settings.values;
@@ -181,56 +179,75 @@ TEST_P(StoredDateHandOver, KeepsTheDayAcrossLocales) {
         EXPECT_EQ(reader.messages.shown.size(), later == 15 ? 1u : 0u);
         EXPECT_EQ(reader.settings.writes, later == 15 ? 1 : 0);
         if (later == 15) {
-            EXPECT_EQ(StoredPlainDuration(reader), StoredDateText(reader.clock.date, c.reader));
+            EXPECT_EQ(StoredPlainDuration(reader), "2026-12-25");
         }
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Table, StoredDateHandOver,
+                         ::testing::Values(HandOverCase{"UnitedStatesToBritain", English, British},
+                                           HandOverCase{"BritainToUnitedStates", British, English},
+                                           HandOverCase{"PersianToEnglish", Persian, English},
+                                           HandOverCase{"EnglishToPersian", English, Persian},
+                                           HandOverCase{"CToPersian", QLocale::c(), Persian},
+                                           HandOverCase{"ArabicToGerman", Arabic, German},
+                                           HandOverCase{"GermanToGerman", German, German}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+struct EarlierDayCase {
+    const char* label;
+    const char* stored; // as an earlier version kept it
+    QLocale reader;
+    QDate read;
+};
+
+void PrintTo(const EarlierDayCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class EarlierStoredDay : public ::testing::TestWithParam<EarlierDayCase> {};
+
+TEST_P(EarlierStoredDay, IsReadAsItAlwaysWas) {
+    EXPECT_EQ(ReadStoredDate(QString::fromUtf8(GetParam().stored), GetParam().reader),
+              GetParam().read);
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Table, StoredDateHandOver,
-    ::testing::Values(HandOverCase{"PersianToEnglish", Persian, English, "2026-12-09"},
-                      HandOverCase{"EnglishToPersian", English, Persian, "12/9/2026"},
-                      HandOverCase{"CToPersian", QLocale::c(), Persian, "9 Dec 2026"},
-                      HandOverCase{"PersianToPersian", Persian, Persian, "2026-12-09"},
-                      HandOverCase{"PersianToC", Persian, QLocale::c(), "2026-12-09"},
-                      HandOverCase{"ArabicToEnglish", Arabic, English, "2026-12-09"},
-                      HandOverCase{"EnglishToArabic", English, Arabic, "12/9/2026"},
-                      HandOverCase{"BengaliToPersian", Bengali, Persian, "2026-12-09"},
-                      HandOverCase{"PersianToBengali", Persian, Bengali, "2026-12-09"},
-                      HandOverCase{"GermanStaysAsItWas", German, German, "09.12.2026"},
-                      HandOverCase{"PersianToGerman", Persian, German, "2026-12-09"}),
+    Table, EarlierStoredDay,
+    ::testing::Values(
+        EarlierDayCase{"UnitedStates", "12/10/2026", English, QDate(2026, 12, 10)},
+        EarlierDayCase{"German", "10.12.2026", German, QDate(2026, 12, 10)},
+        EarlierDayCase{"CLocale", "10 Dec 2026", QLocale::c(), QDate(2026, 12, 10)},
+        // Where the locale's own form cannot read it, the English forms still do.
+        EarlierDayCase{"UnitedStatesReadInPersian", "12/10/2026", Persian, QDate(2026, 12, 10)},
+        EarlierDayCase{"CReadInGerman", "10 Dec 2026", German, QDate(2026, 12, 10)},
+        // The short form of one region read in another that writes the same text for another
+        // day: the reason the day is now kept in one form.
+        EarlierDayCase{"UnitedStatesReadInBritain", "12/10/2026", British, QDate(2026, 10, 12)},
+        EarlierDayCase{"NoDate", "not a date", English, QDate()}),
     [](const auto& info) { return std::string(info.param.label); });
 
-TEST(StoredDateRule, SurvivesTheStoreAndReadsBackInEveryLocale) {
+TEST(StoredDateRule, ReadsBackInEveryLocaleAndLeavesEarlierDaysAsTheyWereRead) {
     const QDate dates[] = {QDate(2026, 12, 9), QDate(2000, 2, 29), QDate(1999, 1, 1),
                            QDate(2031, 7, 30)};
-    const QLocale isoWriters[] = {Persian, Arabic, Bengali};
-    const QLocale englishWriters[] = {English, QLocale::c()};
+    for (const QDate date : dates) {
+        const QString text = StoredDateText(date);
+        EXPECT_EQ(text, date.toString(Qt::ISODate));
+        EXPECT_TRUE(parsiva::SurvivesCodec(text.toStdString()));
+    }
     for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
                                                           QLocale::AnyTerritory)) {
         for (const QDate date : dates) {
-            const QString text = StoredDateText(date, locale);
-            const QString own = ShortDateText(date, locale);
-            const std::string where = locale.name().toStdString() + " " + text.toStdString();
-            EXPECT_TRUE(parsiva::SurvivesCodec(text.toStdString())) << where;
-            EXPECT_EQ(ReadStoredDate(text, locale), date) << where;
-            // The locale's own short date wherever it survives, so those stores are unchanged.
-            if (parsiva::SurvivesCodec(own.toStdString())) {
-                EXPECT_EQ(text, own) << where;
-            } else {
-                EXPECT_EQ(text, date.toString(Qt::ISODate)) << where;
-            }
-            // A store moved here from Persian, Arabic or Bengali reads everywhere; one moved
-            // from English reads wherever the locale's own form could not be kept.
-            for (const QLocale& writer : isoWriters) {
-                EXPECT_EQ(ReadStoredDate(StoredDateText(date, writer), locale), date)
-                    << where << " from " << writer.name().toStdString();
-            }
-            if (text != own) {
-                for (const QLocale& writer : englishWriters) {
-                    EXPECT_EQ(ReadStoredDate(StoredDateText(date, writer), locale), date)
-                        << where << " from " << writer.name().toStdString();
-                }
+            const std::string where =
+                locale.name().toStdString() + " " + date.toString(Qt::ISODate).toStdString();
+            EXPECT_EQ(ReadStoredDate(StoredDateText(date), locale), date) << where;
+            // An earlier version kept the locale's own short date wherever the store kept it and
+            // it read back; the form read first now must not take that text for another day.
+            const QString earlier = ShortDateText(date, locale);
+            if (parsiva::SurvivesCodec(earlier.toStdString()) &&
+                ReadShortDate(earlier, locale) == date) {
+                EXPECT_EQ(ReadStoredDate(earlier, locale), date)
+                    << where << " kept as " << earlier.toStdString();
             }
         }
     }

@@ -28,7 +28,7 @@ void RunUpdateReminder(Program& program, const QLocale& locale) {
     case parsiva::ReminderStep::Nothing:
         return;
     case parsiva::ReminderStep::WriteTodaySilently:
-        WriteSetting(program, parsiva::DurationKey, ToStdString(StoredDateText(today, locale)));
+        WriteSetting(program, parsiva::DurationKey, ToStdString(StoredDateText(today)));
         return;
     case parsiva::ReminderStep::AskThenWriteToday:
         break;
@@ -39,8 +39,7 @@ void RunUpdateReminder(Program& program, const QLocale& locale) {
     // The question may stay open past midnight: the date kept is that of the moment of writing.
     const QDate answeredOn = program.services.clock.today();
     // The page opens only once the new date is kept.
-    if (!WriteSetting(program, parsiva::DurationKey,
-                      ToStdString(StoredDateText(answeredOn, locale))))
+    if (!WriteSetting(program, parsiva::DurationKey, ToStdString(StoredDateText(answeredOn))))
         return;
     if (answer == MessageAnswer::Yes)
         OpenDownloadPage(program);

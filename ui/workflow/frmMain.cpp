@@ -4,6 +4,7 @@
 
 #include "core/readings/ReadingTexts.h"
 #include "core/signs/Classification.h"
+#include "core/workflow/BirthDetailsRules.h"
 #include "ui/base/HelpMenu.h"
 #include "ui/base/Program.h"
 #include "ui/base/ProgramFonts.h"
@@ -22,6 +23,8 @@ frmMain::frmMain(Program& program, QWidget* parent)
     UseProgramFonts(program, *this);
     ui->setupUi(this);
     setWindowTitle(ShownWindowCaption());
+    // A reading file keeps every name the box takes.
+    ui->txtName->setMaxLength(parsiva::MaxNameLength);
     ui->fraFullBrand->followInTabOrder(ui->Label61);
     // The button shares its access key with the File menu, and Qt would alternate between the
     // two on each Alt+F. As in a menu bar, Alt+F opens the menu, whose first entry is Find; the

@@ -1,9 +1,17 @@
 #include "platform/FileDialogs.h"
 
+#include "core/readings/FileNames.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 
 namespace {
+
+// The dialog's own name box, which Qt's widget-based dialog names so.
+QLineEdit* NameBox(QFileDialog& dialog) {
+    return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
 
 // Qt's own dialog everywhere, so default suffix and filters behave the same on every desktop.
 // Every way of choosing (the button, Enter, a double click) ends in accept(), where the
@@ -15,7 +23,10 @@ public:
         : QFileDialog(parent, title, QString(), filter), m_check(check) {}
 
     void accept() override {
-        const QStringList files = selectedFiles();
+        QStringList files = selectedFiles();
+        if (acceptMode() == AcceptSave && !defaultSuffix().isEmpty() && !files.isEmpty() &&
+            !QFileInfo(files.first()).isDir())
+            files = {withSuffix(files.first())};
         // A folder is entered by the dialog itself, and a missing file to open is its own
         // message.
         if (!files.isEmpty() && m_check && !QFileInfo(files.first()).isDir() &&
@@ -25,20 +36,48 @@ public:
         QFileDialog::accept();
     }
 
+protected:
+    void showEvent(QShowEvent* event) override {
+        QFileDialog::showEvent(event);
+        // A name given to start with: typing replaces all of it but its suffix.
+        QLineEdit* name = NameBox(*this);
+        const QString ending = QLatin1Char('.') + defaultSuffix();
+        if (name && !defaultSuffix().isEmpty() && name->text().endsWith(ending))
+            name->setSelection(0, static_cast<int>(name->text().size() - ending.size()));
+    }
+
 private:
+    // The name the save really writes, put in the name box, so that the question before
+    // replacing a file (asked by QFileDialog::accept) concerns that file.
+    QString withSuffix(const QString& chosen) {
+        const QString written = QString::fromStdString(
+            parsiva::NameWithExtension(chosen.toStdString(), defaultSuffix().toStdString()));
+        if (written == chosen)
+            return chosen;
+        QLineEdit* name = NameBox(*this);
+        if (!name)
+            return chosen;
+        // The box holds the name as typed, with or without its folder: the ending goes after it,
+        // or, where the dialog read the box otherwise, the whole name goes in its place.
+        name->setText(name->text() + written.mid(chosen.size()));
+        if (selectedFiles().value(0) != written)
+            name->setText(written);
+        return written;
+    }
+
     ChoiceCheck m_check;
 };
 
 QString RunDialog(QWidget* parent, const QString& title, const QString& filter,
                   const QString& defaultSuffix, QFileDialog::AcceptMode mode,
-                  const ChoiceCheck& check) {
+                  const ChoiceCheck& check, const QString& initialName = {}) {
     ReadingFileDialog dialog(parent, title, QtFileDialogs::toQtFilter(filter), check);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                        : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(defaultSuffix);
-    dialog.selectFile(QString());
+    dialog.selectFile(initialName);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     const QStringList files = dialog.selectedFiles();
@@ -60,8 +99,10 @@ QString QtFileDialogs::toQtFilter(const QString& filter) {
 }
 
 QString QtFileDialogs::getSaveFileName(QWidget* parent, const QString& title, const QString& filter,
-                                       const QString& defaultSuffix, const ChoiceCheck& check) {
-    return RunDialog(parent, title, filter, defaultSuffix, QFileDialog::AcceptSave, check);
+                                       const QString& defaultSuffix, const ChoiceCheck& check,
+                                       const QString& initialName) {
+    return RunDialog(parent, title, filter, defaultSuffix, QFileDialog::AcceptSave, check,
+                     initialName);
 }
 
 QString QtFileDialogs::getOpenFileName(QWidget* parent, const QString& title, const QString& filter,

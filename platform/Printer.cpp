@@ -1,11 +1,16 @@
 #include "platform/Printer.h"
 
+#include "core/ProgramIdentity.h"
 #include "core/readings/ReadingTexts.h"
 
 #include <QCoreApplication>
 #include <QLibrary>
+#include <QLocale>
+#include <QPageSize>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
 #include <QTextDocument>
 
 #if PARSIVA_WITH_CUPS
@@ -32,6 +37,17 @@ QString PrintSystemProblem() {
     return {};
 }
 
+// The one layout of the report's pages, for a printer and a PDF alike. Fixed margins that most
+// printers can print within, so a page does not move with the printer's own.
+void LayOutPages(QPagedPaintDevice& device, const QTextDocument& document) {
+    device.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    document.print(&device);
+}
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 } // namespace
 
 QtPrinter::QtPrinter(QString pdfFile) : m_pdfFile(std::move(pdfFile)) {}
@@ -52,7 +68,7 @@ PrintOutcome QtPrinter::print(const QTextDocument& document) {
     }
     if (!printer->isValid())
         return {false, {}};
-    document.print(printer.get());
+    LayOutPages(*printer, document);
     // print() itself is silent when the job cannot start; the printer's state tells.
     if (printer->printerState() == QPrinter::Error)
         return {false, {}};
@@ -61,4 +77,29 @@ PrintOutcome QtPrinter::print(const QTextDocument& document) {
             return {false, problem};
     }
     return {true, {}};
+}
+
+PrintOutcome QtPrinter::saveAsPdf(const QTextDocument& document, const QString& path,
+                                  const QString& title) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, file.errorString()};
+    {
+        QPdfWriter pdf(&file);
+        pdf.setTitle(title);
+        pdf.setCreator(ToQString(parsiva::ProgramTitle));
+        pdf.setPageSize(paperFor(QLocale::system()));
+        LayOutPages(pdf, document);
+    }
+    // As with a reading file: commit() would put a file cut short by a full disk in place.
+    if (!file.flush() && !file.flush())
+        return {false, file.errorString()};
+    if (!file.commit())
+        return {false, file.errorString()};
+    return {true, {}};
+}
+
+QPageSize QtPrinter::paperFor(const QLocale& locale) {
+    return QPageSize(locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                             : QPageSize::A4);
 }

@@ -1,3 +1,4 @@
+#include "core/readings/FileNames.h"
 #include "core/readings/ReadingFile.h"
 #include "core/readings/TextCodec.h"
 
@@ -333,6 +334,75 @@ INSTANTIATE_TEST_SUITE_P(
                       EndingCase{"OtherExtension", "/home/ann/reading.txt", false},
                       EndingCase{"TrailingSpace", "/home/ann/reading.zod ", false},
                       EndingCase{"ShorterThanThree", "od", false}, EndingCase{"Empty", "", false}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+struct WrittenNameCase {
+    const char* label;
+    const char* chosen;
+    const char* extension;
+    const char* written;
+};
+
+class WrittenName : public ::testing::TestWithParam<WrittenNameCase> {};
+
+TEST_P(WrittenName, AlwaysEndsInTheLowerCaseExtension) {
+    EXPECT_EQ(NameWithExtension(GetParam().chosen, GetParam().extension), GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WrittenName,
+    ::testing::Values(
+        WrittenNameCase{"NoDot", "/home/ann/Ann Lee", "pdf", "/home/ann/Ann Lee.pdf"},
+        WrittenNameCase{"DotInTheName", "/home/ann/Mr. Smith", "pdf", "/home/ann/Mr. Smith.pdf"},
+        WrittenNameCase{"AlreadyEnds", "/home/ann/report.pdf", "pdf", "/home/ann/report.pdf"},
+        WrittenNameCase{"UpperCaseEnding", "/home/ann/report.PDF", "pdf",
+                        "/home/ann/report.PDF.pdf"},
+        WrittenNameCase{"OtherExtension", "/home/ann/reading.txt", "zod",
+                        "/home/ann/reading.txt.zod"},
+        WrittenNameCase{"EndingWithoutADot", "/home/ann/readingzod", "zod",
+                        "/home/ann/readingzod.zod"},
+        WrittenNameCase{"DotInTheFolder", "/home/a.b/notes", "zod", "/home/a.b/notes.zod"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+std::string Repeated(std::string_view text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+struct PersonsFileNameCase {
+    const char* label;
+    std::string name;
+    std::optional<std::string> fileName;
+};
+
+class PersonsFileName : public ::testing::TestWithParam<PersonsFileNameCase> {};
+
+TEST_P(PersonsFileName, IsTheNameWithTheExtensionWhereItMakesAFileName) {
+    EXPECT_EQ(FileNameOfPerson(GetParam().name, "pdf"), GetParam().fileName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PersonsFileName,
+    ::testing::Values(PersonsFileNameCase{"Plain", "Ann Lee", "Ann Lee.pdf"},
+                      PersonsFileNameCase{"Abbreviation", "Mr. Smith", "Mr. Smith.pdf"},
+                      PersonsFileNameCase{"PersianWithZwnj", "\u0645\u06cc\u200c\u0646\u0627",
+                                          "\u0645\u06cc\u200c\u0646\u0627.pdf"},
+                      PersonsFileNameCase{"Empty", "", std::nullopt},
+                      PersonsFileNameCase{"Slash", "Ann/Lee", std::nullopt},
+                      PersonsFileNameCase{"Backslash", "Ann\\Lee", std::nullopt},
+                      PersonsFileNameCase{"Colon", "Ann: Lee", std::nullopt},
+                      PersonsFileNameCase{"Question", "Ann?", std::nullopt},
+                      PersonsFileNameCase{"Tab", "Ann\tLee", std::nullopt},
+                      PersonsFileNameCase{"Hidden", ".Ann", std::nullopt},
+                      PersonsFileNameCase{"DotDot", "..", std::nullopt},
+                      PersonsFileNameCase{"EndsInADot", "Ann Lee Jr.", std::nullopt},
+                      PersonsFileNameCase{"LongestThatFits", std::string(251, 'a'),
+                                          std::string(251, 'a') + ".pdf"},
+                      PersonsFileNameCase{"TooLong", std::string(252, 'a'), std::nullopt},
+                      // Two bytes a letter: the bound is on the bytes a file system counts.
+                      PersonsFileNameCase{"TooLongInBytes", Repeated("\u0633", 126), std::nullopt}),
     [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

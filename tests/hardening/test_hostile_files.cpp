@@ -36,7 +36,7 @@ namespace {
 class ScriptedDialogs final : public FileDialogs {
 public:
     QString getSaveFileName(QWidget*, const QString&, const QString&, const QString&,
-                            const ChoiceCheck&) override {
+                            const ChoiceCheck&, const QString&) override {
         return saveAnswer;
     }
     QString getOpenFileName(QWidget*, const QString&, const QString&, const QString&,

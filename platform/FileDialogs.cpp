@@ -2,6 +2,7 @@
 
 #include "core/readings/FileNames.h"
 
+#include <QAbstractItemView>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -57,6 +58,9 @@ private:
         QLineEdit* name = NameBox(*this);
         if (!name)
             return chosen;
+        // A file picked in the list outweighs the box: let go of it, so the box decides.
+        if (auto* list = findChild<QAbstractItemView*>(QStringLiteral("listView")))
+            list->selectionModel()->clearSelection();
         // The box holds the name as typed, with or without its folder: the ending goes after it,
         // or, where the dialog read the box otherwise, the whole name goes in its place.
         name->setText(name->text() + written.mid(chosen.size()));

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -623,6 +624,59 @@ TEST(QtFileDialogSetUp, AsksBeforeReplacingAndOffersOnlyExistingFilesToOpen) {
         EXPECT_TRUE(seen);
         EXPECT_TRUE(chosen.isEmpty());
     }
+}
+
+// The name the save dialog starts from, and the name it hands back: typing replaces the name but
+// not its ending, a name typed without the ending gains it even with a dot of its own, and the
+// question before replacing a file concerns that file.
+TEST(QtFileDialogNames, StartFromTheGivenNameAndEndInTheSuffix) {
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("Mr. Smith.pdf"), "earlier");
+    QtFileDialogs dialogs;
+    QString question;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), "Ann Lee.pdf");
+        EXPECT_EQ(name->selectedText(), "Ann Lee");
+        QTest::keyClicks(name, "Bo");
+        EXPECT_EQ(name->text(), "Bo.pdf");
+
+        // Over the whole name, as a person clicks into the box and selects all of it.
+        const auto typeOver = [dialog, name](const QString& text) {
+            // Offscreen, the window closing a message box leaves no window active.
+            dialog->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            QTest::mouseClick(name, Qt::LeftButton);
+            ASSERT_TRUE(name->hasFocus());
+            QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(name, text);
+        };
+        typeOver("Mr. Smith");
+        // The question comes up inside Enter's handling: No keeps the dialog open.
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            question = box->text();
+            box->button(QMessageBox::No)->click();
+        });
+        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_TRUE(dialog->isVisible());
+
+        typeOver("Mrs. Smith");
+        QTest::keyClick(name, Qt::Key_Return);
+        if (auto* left = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+            left->reject();
+    });
+    const QString chosen = dialogs.getSaveFileName(nullptr, "Title", "PDF Documents|*.pdf", "pdf",
+                                                   {}, dir.filePath("Ann Lee.pdf"));
+    EXPECT_TRUE(question.contains("Mr. Smith.pdf")) << question.toStdString();
+    EXPECT_EQ(chosen, dir.filePath("Mrs. Smith.pdf"));
+    EXPECT_EQ(ContentsOf(dir.filePath("Mr. Smith.pdf")), "earlier");
 }
 
 } // namespace

@@ -286,6 +286,13 @@ TEST_F(RealPrinter, ThePersianPdfReadsRightToLeftInItsOwnOrder) {
         lines << LettersOf(QString::fromUtf8(line));
     EXPECT_FALSE(PlacesInOrder(LettersOf(text.output), lines).contains(-1))
         << text.output.toStdString();
+    // Every number in Persian digits, the page's own included.
+    EXPECT_FALSE(text.output.contains(QRegularExpression("[0-9]"))) << text.output.toStdString();
+    // The page's number, alone on its line but for pdftotext's direction marks.
+    const QRegularExpression pageOne(
+        QStringLiteral("^[\\x{202a}-\\x{202e}]*۱[\\x{202a}-\\x{202e}]*$"),
+        QRegularExpression::MultilineOption);
+    EXPECT_TRUE(text.output.contains(pageOne)) << text.output.toStdString();
     for (const auto& [name, embedded] : FontsOf(pdf))
         EXPECT_TRUE(embedded) << name.toStdString();
     EXPECT_EQ(InfoOf(pdf, "Title"), "\u2068سارا رضایی\u2069 – شهریور (سنبله)");

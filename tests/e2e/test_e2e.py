@@ -318,7 +318,7 @@ class ReportPdf(unittest.TestCase):
         wait_for(lambda: find(box, "push button", "Save as PDF…"), what="the offered PDF")
         message = [text_of(label) for label in find_all(box, "label") if text_of(label)]
         self.assertTrue(find(box, "push button", "OK"), "the refusal keeps its OK")
-        session.screenshot("print-refused-pdf", session.focus_window("Parsiva"))
+        session.screenshot("print-failed-message", session.focus_window("Parsiva"))
         session.keys("alt+p")
         dialog = session.window(app, "Save the Report as PDF", "dialog")
         offered = harness.type_over_offered_name(session, dialog, typed, ".pdf")

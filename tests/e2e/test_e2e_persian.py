@@ -185,7 +185,7 @@ class Persian(unittest.TestCase):
             wait_for(lambda: find(box, "push button", "ذخیره به‌صورت PDF…"), what="the offered PDF")
             message = [text_of(label) for label in find_all(box, "label") if text_of(label)]
             self.assertIn("چاپ گزارش ممکن نشد.\nهیچ چاپگری راه‌اندازی نشده است.", message)
-            session.screenshot("print-refused-pdf-fa", session.focus_window(TITLE))
+            session.screenshot("print-failed-message-fa", session.focus_window(TITLE))
             session.keys(f"alt+{SAVE}")
             dialog = session.window(app, "ذخیرهٔ گزارش به‌صورت PDF", "dialog")
             offered = harness.type_over_offered_name(session, dialog, FILE_NAME, ".pdf")

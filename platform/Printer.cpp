@@ -45,7 +45,7 @@ QString PrintSystemProblem() {
 
 // The one layout of the report's pages, for a printer and a PDF alike: Qt's own print, 2 cm
 // inside fixed margins that most printers can print within, except that each page's number is
-// written in the interface's digits, at the foot of the side the text starts from. False when
+// written in the interface's digits, and at the foot's left on a right-to-left page. False when
 // the device would not start.
 bool LayOutPages(QPagedPaintDevice& device, const QTextDocument& document) {
     device.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);

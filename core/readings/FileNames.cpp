@@ -10,11 +10,20 @@ constexpr std::string_view RefusedCharacters = "/\\:*?\"<>|";
 } // namespace
 
 std::string NameWithExtension(std::string_view name, std::string_view extension) {
-    std::string ending = ".";
-    ending += extension;
-    std::string written(name);
-    if (!written.ends_with(ending))
-        written += ending;
+    const auto sameLetter = [](char a, char b) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        return lower(a) == lower(b);
+    };
+    std::string_view stem = name;
+    const std::size_t ending = extension.size() + 1;
+    if (stem.size() > ending && stem[stem.size() - ending] == '.' &&
+        std::equal(extension.begin(), extension.end(), stem.end() - extension.size(), sameLetter))
+        stem.remove_suffix(ending);
+    else if (stem.ends_with('.'))
+        stem.remove_suffix(1);
+    std::string written(stem);
+    written += '.';
+    written += extension;
     return written;
 }
 

@@ -6,9 +6,11 @@
 
 namespace parsiva {
 
-// The name a save really writes: the chosen name when it ends in a dot and the extension (lower
-// case, as given), else the chosen name with them added. So "Mr. Smith" and "notes.PDF" gain the
-// ending too, where a dialog would add it only to a name without any dot.
+// The name a save really writes, the same rule for every kind of file: the chosen name ending
+// in "." and the extension as given (lower case). An ending that differs only in case is mended
+// ("notes.PDF" -> "notes.pdf"), a lone dot at the end takes the extension after it, and any other
+// name gets it added, one with a dot of its own too ("Mr. Smith" -> "Mr. Smith.pdf"), where a
+// dialog would add it only to a name without any dot.
 std::string NameWithExtension(std::string_view name, std::string_view extension);
 
 // A file name made of a person's name and the extension, where the name makes one on any desktop:

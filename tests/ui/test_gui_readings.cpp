@@ -344,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
         PdfNameCase{"KeptAsOffered", "Ann Lee", "Ann Lee.pdf", "Ann Lee.pdf", "Ann Lee.pdf"},
         PdfNameCase{"DotInTheName", "Mr. Smith", "Mr. Smith.pdf", "Mr. Smith", "Mr. Smith.pdf"},
         PdfNameCase{"NoFileName", "AC/DC", "", "band", "band.pdf"},
-        PdfNameCase{"OtherEnding", "Ann Lee", "Ann Lee.pdf", "notes.PDF", "notes.PDF.pdf"}),
+        PdfNameCase{"UpperCaseEnding", "Ann Lee", "Ann Lee.pdf", "notes.PDF", "notes.pdf"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(Readings, APdfThatCannotBeWrittenNamesTheFileAndWhy) {

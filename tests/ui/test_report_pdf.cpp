@@ -280,12 +280,18 @@ TEST_F(RealPrinter, ThePersianPdfReadsRightToLeftInItsOwnOrder) {
 
     const ToolRun text = RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     ASSERT_TRUE(text.ok) << text.output.toStdString();
+    // Every line of the report as the window shows it, the wrapped description whole, comes back
+    // in its order.
     QStringList lines;
-    for (const char* line : {"نام: سارا رضایی", "تاریخ تولد: ۲۳ اوت ۱۹۷۵",
-                             "نشان خورشیدی: شهریور (سنبله)", "فصل: تابستان", "ایزد: خشتره وئیریه"})
-        lines << LettersOf(QString::fromUtf8(line));
-    EXPECT_FALSE(PlacesInOrder(LettersOf(text.output), lines).contains(-1))
-        << text.output.toStdString();
+    for (const QString& line : report->richTextBox()->toPlainText().split(QLatin1Char('\n'))) {
+        if (!LettersOf(line).isEmpty())
+            lines << LettersOf(line);
+    }
+    ASSERT_EQ(lines.size(), 12) << "six blocks of a line and its credit";
+    EXPECT_TRUE(lines.first().contains(LettersOf(QStringLiteral("سارا رضایی"))));
+    const QString pdfLetters = LettersOf(text.output);
+    const QList<qsizetype> places = PlacesInOrder(pdfLetters, lines);
+    EXPECT_FALSE(places.contains(-1)) << text.output.toStdString();
     // Every number in Persian digits, the page's own included.
     EXPECT_FALSE(text.output.contains(QRegularExpression("[0-9]"))) << text.output.toStdString();
     // The page's number, alone on its line but for pdftotext's direction marks.

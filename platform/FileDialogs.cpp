@@ -1,12 +1,18 @@
 #include "platform/FileDialogs.h"
 
-#include "core/readings/ReadingFile.h"
+#include "core/readings/FileNames.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace {
+
+// The dialog's own name box, which Qt's widget-based dialog names so.
+QLineEdit* NameBox(QFileDialog& dialog) {
+    return dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+}
 
 // Qt's own dialog everywhere, so default suffix and filters behave the same on every desktop.
 // Every way of choosing (the button, Enter, a double click) ends in accept(), where the
@@ -38,13 +44,23 @@ public:
         QFileDialog::accept();
     }
 
+protected:
+    void showEvent(QShowEvent* event) override {
+        QFileDialog::showEvent(event);
+        // A name given to start with: typing replaces all of it but its suffix.
+        QLineEdit* name = NameBox(*this);
+        const QString ending = QLatin1Char('.') + defaultSuffix();
+        if (name && !defaultSuffix().isEmpty() && name->text().endsWith(ending))
+            name->setSelection(0, static_cast<int>(name->text().size() - ending.size()));
+    }
+
 private:
     // Qt adds the default suffix only to a name without a dot, and would ask about replacing the
     // name as typed: the name written and the question both follow the core's rule instead.
     void acceptSave(const QString& typed) {
         const QString written = defaultSuffix().isEmpty()
                                     ? typed
-                                    : QString::fromStdString(parsiva::WithExtension(
+                                    : QString::fromStdString(parsiva::NameWithExtension(
                                           typed.toStdString(), defaultSuffix().toStdString()));
         const QFileInfo info(written);
         if (info.isDir()) {
@@ -70,14 +86,14 @@ private:
 
 QString RunDialog(QWidget* parent, const QString& title, const QString& filter,
                   const QString& defaultSuffix, QFileDialog::AcceptMode mode,
-                  const ChoiceCheck& check) {
+                  const ChoiceCheck& check, const QString& initialName = {}) {
     ReadingFileDialog dialog(parent, title, QtFileDialogs::toQtFilter(filter), check);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                        : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(defaultSuffix);
-    dialog.selectFile(QString());
+    dialog.selectFile(initialName);
     if (dialog.exec() != QDialog::Accepted || dialog.chosen().isEmpty())
         return {};
     return QFileInfo(dialog.chosen()).absoluteFilePath();
@@ -98,8 +114,10 @@ QString QtFileDialogs::toQtFilter(const QString& filter) {
 }
 
 QString QtFileDialogs::getSaveFileName(QWidget* parent, const QString& title, const QString& filter,
-                                       const QString& defaultSuffix, const ChoiceCheck& check) {
-    return RunDialog(parent, title, filter, defaultSuffix, QFileDialog::AcceptSave, check);
+                                       const QString& defaultSuffix, const ChoiceCheck& check,
+                                       const QString& initialName) {
+    return RunDialog(parent, title, filter, defaultSuffix, QFileDialog::AcceptSave, check,
+                     initialName);
 }
 
 QString QtFileDialogs::getOpenFileName(QWidget* parent, const QString& title, const QString& filter,

@@ -14,10 +14,13 @@ using ChoiceCheck = std::function<bool(QWidget* dialog, const QString& path)>;
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
-    // Asks before replacing a file; the folder must exist.
+    // Asks before replacing a file; the folder must exist. The name chosen always ends in a dot
+    // and the default suffix, added whenever it does not, and the check and the question before
+    // replacing concern that name. initialName, where given, stands in the name box with all but
+    // its suffix selected, so that typing replaces the name and keeps the suffix.
     virtual QString getSaveFileName(QWidget* parent, const QString& title, const QString& filter,
-                                    const QString& defaultSuffix,
-                                    const ChoiceCheck& check = {}) = 0;
+                                    const QString& defaultSuffix, const ChoiceCheck& check = {},
+                                    const QString& initialName = {}) = 0;
     // Only an existing file can be chosen.
     virtual QString getOpenFileName(QWidget* parent, const QString& title, const QString& filter,
                                     const QString& defaultSuffix,
@@ -27,7 +30,8 @@ public:
 class QtFileDialogs final : public FileDialogs {
 public:
     QString getSaveFileName(QWidget* parent, const QString& title, const QString& filter,
-                            const QString& defaultSuffix, const ChoiceCheck& check = {}) override;
+                            const QString& defaultSuffix, const ChoiceCheck& check = {},
+                            const QString& initialName = {}) override;
     QString getOpenFileName(QWidget* parent, const QString& title, const QString& filter,
                             const QString& defaultSuffix, const ChoiceCheck& check = {}) override;
     // "Description|*.zod" becomes "Description (*.zod)", the description kept word for word.

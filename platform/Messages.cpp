@@ -1,12 +1,17 @@
 #include "platform/Messages.h"
 
 #include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+QMessageBox::Icon ToQtIcon(MessageIcon icon) {
+    return icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information;
+}
+} // namespace
 
 MessageAnswer QtMessages::show(QWidget* parent, const QString& text, MessageIcon icon,
                                MessageButtons buttons, const QString& caption) {
-    QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical
-                                                  : QMessageBox::Information,
-                    caption, text, QMessageBox::NoButton, parent);
+    QMessageBox box(ToQtIcon(icon), caption, text, QMessageBox::NoButton, parent);
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
@@ -17,4 +22,15 @@ MessageAnswer QtMessages::show(QWidget* parent, const QString& text, MessageIcon
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
     return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+MessageAnswer QtMessages::offer(QWidget* parent, const QString& text, MessageIcon icon,
+                                const QString& action, const QString& caption) {
+    QMessageBox box(ToQtIcon(icon), caption, text, QMessageBox::Ok, parent);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    QPushButton* offered = box.addButton(action, QMessageBox::ActionRole);
+    offered->setObjectName(QStringLiteral("cmdOffered"));
+    box.exec();
+    return box.clickedButton() == offered ? MessageAnswer::Action : MessageAnswer::Ok;
 }

@@ -514,6 +514,27 @@
         <source>No printer is set up.</source>
         <translation>هیچ چاپگری راه‌اندازی نشده است.</translation>
     </message>
+    <message>
+        <source>The Report Could Not Be Saved.</source>
+        <translation>ذخیرهٔ گزارش ممکن نشد.</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF…</source>
+        <translation>&amp;ذخیره به‌صورت PDF…</translation>
+    </message>
+    <message>
+        <source>Save the Report as PDF</source>
+        <translation>ذخیرهٔ گزارش به‌صورت PDF</translation>
+    </message>
+    <message>
+        <source>PDF Documents|*.pdf</source>
+        <translation>سندهای PDF|*.pdf</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <extracomment>A PDF&apos;s title: %1 the person&apos;s name, %2 the sign as the report heads it.</extracomment>
+        <translation>⁨%1⁩ – %2</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

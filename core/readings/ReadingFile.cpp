@@ -206,20 +206,4 @@ bool HasReadingFileEnding(std::string_view path) {
     return path.ends_with(ReadingFileExtension);
 }
 
-std::string WithExtension(std::string_view path, std::string_view extension) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    const auto sameLetters = [&](std::string_view a, std::string_view b) {
-        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                          [&](char x, char y) { return lower(x) == lower(y); });
-    };
-    std::string_view stem = path;
-    if (stem.size() > extension.size() && stem[stem.size() - extension.size() - 1] == '.' &&
-        sameLetters(stem.substr(stem.size() - extension.size()), extension)) {
-        stem.remove_suffix(extension.size() + 1);
-    } else if (stem.ends_with('.')) {
-        stem.remove_suffix(1);
-    }
-    return std::string(stem) + "." + std::string(extension);
-}
-
 } // namespace parsiva

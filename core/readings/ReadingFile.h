@@ -83,9 +83,4 @@ OpenedReading InterpretReadingLines(const EncodedReadingLines& encodedLines);
 // with or without a dot before them.
 bool HasReadingFileEnding(std::string_view path);
 
-// The name a save dialog writes for the name typed: it always ends in "." and the extension as
-// given. An ending that differs only in case is mended, a lone dot at the end takes the
-// extension after it, and any other name (one with a dot inside it too) gets it added.
-std::string WithExtension(std::string_view path, std::string_view extension);
-
 } // namespace parsiva

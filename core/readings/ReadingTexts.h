@@ -12,6 +12,10 @@ inline constexpr std::string_view ReadingNotSavedMessage =
     QT_TRANSLATE_NOOP("Parsiva", "The Reading Could Not Be Saved.");
 inline constexpr std::string_view ReportNotPrintedMessage =
     QT_TRANSLATE_NOOP("Parsiva", "The Report Could Not Be Printed.");
+inline constexpr std::string_view ReportNotSavedMessage =
+    QT_TRANSLATE_NOOP("Parsiva", "The Report Could Not Be Saved.");
+// The second button of the message that printing failed: the same pages into a PDF file.
+inline constexpr std::string_view SaveAsPdfButton = QT_TRANSLATE_NOOP("Parsiva", "Save as &PDF…");
 
 // Why a file cannot be used, where the system gives no reason of its own; shown after the file's
 // name on the line below one of the messages above.
@@ -43,5 +47,10 @@ inline constexpr std::string_view OpenDialogTitle =
 inline constexpr std::string_view OpenDialogFilter =
     QT_TRANSLATE_NOOP("Parsiva", "QX Zodiac Signs (*.zod)|*.zod");
 inline constexpr std::string_view ReadingFileExtension = "zod";
+inline constexpr std::string_view PdfDialogTitle =
+    QT_TRANSLATE_NOOP("Parsiva", "Save the Report as PDF");
+inline constexpr std::string_view PdfDialogFilter =
+    QT_TRANSLATE_NOOP("Parsiva", "PDF Documents|*.pdf");
+inline constexpr std::string_view PdfFileExtension = "pdf";
 
 } // namespace parsiva

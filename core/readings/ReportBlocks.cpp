@@ -27,6 +27,11 @@ std::string CreditLine(const Wording& wording) {
     return FillIn(wording.Text(CreditPattern), {SiteBase});
 }
 
+std::string ReportTitle(const BirthDetails& details, const ResultCaptions& captions,
+                        const Wording& wording) {
+    return FillIn(wording.Text(ReportTitlePattern), {details.Name, captions[0]});
+}
+
 std::vector<ReportRun> ComposeReport(const BirthDetails& details, const ResultCaptions& captions,
                                      const Wording& wording) {
     const std::string dateOfBirth = FillIn(

@@ -1,3 +1,4 @@
+#include "core/readings/FileNames.h"
 #include "core/readings/ReadingFile.h"
 #include "core/readings/ReadingTexts.h"
 #include "core/readings/TextCodec.h"
@@ -355,36 +356,86 @@ INSTANTIATE_TEST_SUITE_P(
                       EndingCase{"ShorterThanThree", "od", false}, EndingCase{"Empty", "", false}),
     [](const auto& info) { return std::string(info.param.label); });
 
-struct ExtensionCase {
+struct WrittenNameCase {
     const char* label;
-    const char* typed;
+    const char* chosen;
+    const char* extension;
     const char* written;
 };
 
-class SavedFileName : public ::testing::TestWithParam<ExtensionCase> {};
+class WrittenName : public ::testing::TestWithParam<WrittenNameCase> {};
 
-TEST_P(SavedFileName, EndsInTheLowerCaseExtensionThatOpenTakes) {
-    const std::string written = WithExtension(GetParam().typed, ReadingFileExtension);
+TEST_P(WrittenName, AlwaysEndsInTheLowerCaseExtension) {
+    const std::string written = NameWithExtension(GetParam().chosen, GetParam().extension);
     EXPECT_EQ(written, GetParam().written);
-    EXPECT_TRUE(HasReadingFileEnding(written));
+    if (GetParam().extension == ReadingFileExtension) {
+        EXPECT_TRUE(HasReadingFileEnding(written)) << "Open refuses what Save wrote";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, SavedFileName,
+    Table, WrittenName,
     ::testing::Values(
-        ExtensionCase{"NoDot", "/home/ann/ann", "/home/ann/ann.zod"},
-        ExtensionCase{"AlreadyZod", "/home/ann/ann.zod", "/home/ann/ann.zod"},
-        ExtensionCase{"DotInsideTheName", "/home/ann/Mr. Smith", "/home/ann/Mr. Smith.zod"},
-        ExtensionCase{"DotBetweenNames", "/home/ann/Ann.Lee", "/home/ann/Ann.Lee.zod"},
-        ExtensionCase{"DotsInTheFolderOnly", "/home/a.b/Dr Ali", "/home/a.b/Dr Ali.zod"},
-        ExtensionCase{"UpperCaseExtension", "/home/ann/NOTES.ZOD", "/home/ann/NOTES.zod"},
-        ExtensionCase{"MixedCaseExtension", "/home/ann/notes.Zod", "/home/ann/notes.zod"},
-        ExtensionCase{"OtherExtension", "/home/ann/notes.txt", "/home/ann/notes.txt.zod"},
-        ExtensionCase{"ZodWithoutADot", "/home/ann/readingzod", "/home/ann/readingzod.zod"},
-        ExtensionCase{"TrailingDot", "/home/ann/Ann.", "/home/ann/Ann.zod"},
-        ExtensionCase{"OnlyTheExtension", "/home/ann/.zod", "/home/ann/.zod"},
-        ExtensionCase{"PersianName", "/home/\xD8\xB3\xD8\xA7.\xD8\xB1",
-                      "/home/\xD8\xB3\xD8\xA7.\xD8\xB1.zod"}),
+        WrittenNameCase{"NoDot", "/home/ann/Ann Lee", "pdf", "/home/ann/Ann Lee.pdf"},
+        WrittenNameCase{"DotInTheName", "/home/ann/Mr. Smith", "pdf", "/home/ann/Mr. Smith.pdf"},
+        WrittenNameCase{"AlreadyEnds", "/home/ann/report.pdf", "pdf", "/home/ann/report.pdf"},
+        WrittenNameCase{"UpperCaseEnding", "/home/ann/report.PDF", "pdf", "/home/ann/report.pdf"},
+        WrittenNameCase{"MixedCaseEnding", "/home/ann/reading.Zod", "zod", "/home/ann/reading.zod"},
+        WrittenNameCase{"TrailingDot", "/home/ann/Ann Lee Jr.", "pdf", "/home/ann/Ann Lee Jr.pdf"},
+        WrittenNameCase{"OnlyTheEnding", "/home/ann/.pdf", "pdf", "/home/ann/.pdf"},
+        WrittenNameCase{"OtherExtension", "/home/ann/reading.txt", "zod",
+                        "/home/ann/reading.txt.zod"},
+        WrittenNameCase{"EndingWithoutADot", "/home/ann/readingzod", "zod",
+                        "/home/ann/readingzod.zod"},
+        WrittenNameCase{"DotInTheFolder", "/home/a.b/notes", "zod", "/home/a.b/notes.zod"},
+        WrittenNameCase{"DotBetweenNames", "/home/ann/Ann.Lee", "zod", "/home/ann/Ann.Lee.zod"},
+        WrittenNameCase{"AbbreviatedTitle", "/home/ann/Dr. Ali Reza", "zod",
+                        "/home/ann/Dr. Ali Reza.zod"},
+        WrittenNameCase{"UpperCaseZod", "/home/ann/NOTES.ZOD", "zod", "/home/ann/NOTES.zod"},
+        WrittenNameCase{"OnlyTheZodEnding", "/home/ann/.zod", "zod", "/home/ann/.zod"},
+        WrittenNameCase{"PersianName", "/home/\xD8\xB3\xD8\xA7.\xD8\xB1", "zod",
+                        "/home/\xD8\xB3\xD8\xA7.\xD8\xB1.zod"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+std::string Repeated(std::string_view text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+struct PersonsFileNameCase {
+    const char* label;
+    std::string name;
+    std::optional<std::string> fileName;
+};
+
+class PersonsFileName : public ::testing::TestWithParam<PersonsFileNameCase> {};
+
+TEST_P(PersonsFileName, IsTheNameWithTheExtensionWhereItMakesAFileName) {
+    EXPECT_EQ(FileNameOfPerson(GetParam().name, "pdf"), GetParam().fileName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PersonsFileName,
+    ::testing::Values(PersonsFileNameCase{"Plain", "Ann Lee", "Ann Lee.pdf"},
+                      PersonsFileNameCase{"Abbreviation", "Mr. Smith", "Mr. Smith.pdf"},
+                      PersonsFileNameCase{"PersianWithZwnj", "\u0645\u06cc\u200c\u0646\u0627",
+                                          "\u0645\u06cc\u200c\u0646\u0627.pdf"},
+                      PersonsFileNameCase{"Empty", "", std::nullopt},
+                      PersonsFileNameCase{"Slash", "Ann/Lee", std::nullopt},
+                      PersonsFileNameCase{"Backslash", "Ann\\Lee", std::nullopt},
+                      PersonsFileNameCase{"Colon", "Ann: Lee", std::nullopt},
+                      PersonsFileNameCase{"Question", "Ann?", std::nullopt},
+                      PersonsFileNameCase{"Tab", "Ann\tLee", std::nullopt},
+                      PersonsFileNameCase{"Hidden", ".Ann", std::nullopt},
+                      PersonsFileNameCase{"DotDot", "..", std::nullopt},
+                      PersonsFileNameCase{"EndsInADot", "Ann Lee Jr.", std::nullopt},
+                      PersonsFileNameCase{"LongestThatFits", std::string(251, 'a'),
+                                          std::string(251, 'a') + ".pdf"},
+                      PersonsFileNameCase{"TooLong", std::string(252, 'a'), std::nullopt},
+                      // Two bytes a letter: the bound is on the bytes a file system counts.
+                      PersonsFileNameCase{"TooLongInBytes", Repeated("\u0633", 126), std::nullopt}),
     [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

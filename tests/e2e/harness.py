@@ -604,6 +604,72 @@ class Session:
         return target
 
 
+def type_over_offered_name(session, dialog, typed, ending):
+    """Types a name in a save dialog once its name box has the keyboard, over the part of the
+    offered name that the dialog selected, and presses Enter once the box holds the typed name
+    with the ending kept. Returns the name the dialog offered."""
+    focused = pyatspi.STATE_FOCUSED
+    box = wait_for(lambda: next((t for t in find_all(dialog, "text") if t.getState().contains(focused)), None),
+                   what="the keyboard in the file name box")
+    offered = text_of(box)
+    session.type(typed)
+    wait_for(lambda: text_of(box) == typed + ending, what=f"the typed name, not {text_of(box)!r}")
+    session.keys("Return")
+    return offered
+
+
+# Reading a PDF back, as its reader's tools see it ---------------------------------------------
+
+def pdf_tool(*command):
+    done = subprocess.run(list(command), capture_output=True, text=True, timeout=60)
+    if done.returncode != 0:
+        raise AssertionError(f"{command[0]} failed: {done.stderr}")
+    return done.stdout
+
+
+def pdf_text(path):
+    return pdf_tool("pdftotext", str(path), "-")
+
+
+def pdf_info(path):
+    """pdfinfo's properties: "Title", "Creator", "Page size" and the rest."""
+    info = {}
+    for line in pdf_tool("pdfinfo", str(path)).splitlines():
+        key, colon, value = line.partition(":")
+        if colon:
+            info[key] = value.strip()
+    return info
+
+
+def pdf_fonts(path):
+    """(name, embedded) of every font pdffonts lists."""
+    fonts = []
+    for line in pdf_tool("pdffonts", str(path)).splitlines()[2:]:
+        fields = line.split()
+        if len(fields) >= 7:
+            fonts.append((fields[0], fields[-5] == "yes"))
+    return fonts
+
+
+def in_order(text, lines):
+    """Whether each line stands in text after the one before it."""
+    at = 0
+    for line in lines:
+        at = text.find(line, at)
+        if at < 0:
+            return False
+        at += len(line)
+    return True
+
+
+def render_first_page(path, name):
+    """The PDF's first page as pdftoppm draws it, in the screenshots folder."""
+    SCREENS.mkdir(parents=True, exist_ok=True)
+    target = SCREENS / name
+    pdf_tool("pdftoppm", "-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", str(path), str(target))
+    return target.with_suffix(".png")
+
+
 def printing_user_home():
     return Path(pwd.getpwuid(os.getuid()).pw_dir)
 

@@ -252,6 +252,65 @@ class EndToEnd(unittest.TestCase):
             self.assertEqual(cups.completed_jobs(), [])
 
 
+class ReportPdf(unittest.TestCase):
+    """With no printer, the refusal offers the report as a PDF, on the paper of the locale."""
+
+    def print_then_save_as_pdf(self, session, typed):
+        """Prints from the report with no print system, answers the refusal with its "Save as
+        PDF…" by its key, and types a name over the one offered. Returns the refusal's texts, the
+        offered name, the PDF and the report window."""
+        session.env["CUPS_SERVER"] = str(session.root / "no-cups.sock")
+        process, app, main = harness.run_main(session)
+        harness.enter_ann_lee(session, main)
+        harness.wait_result(session, app)
+        session.focus_window(CAPTION)
+        session.keys("alt+p")
+        report = session.window(app, CAPTION, "dialog")
+        wait_for(lambda: text_of(find(report, "text")) or None, what="the report text")
+        session.focus_window(CAPTION, report)
+        session.keys("alt+p")
+        box = session.window(app, "Parsiva")
+        wait_for(lambda: find(box, "push button", "Save as PDF…"), what="the offered PDF")
+        message = [text_of(label) for label in find_all(box, "label") if text_of(label)]
+        self.assertTrue(find(box, "push button", "OK"), "the refusal keeps its OK")
+        session.screenshot("print-failed-message", session.focus_window("Parsiva"))
+        session.keys("alt+p")
+        dialog = session.window(app, "Save the Report as PDF", "dialog")
+        offered = harness.type_over_offered_name(session, dialog, typed, ".pdf")
+        pdf = session.root / (typed + ".pdf")
+        wait_for(pdf.exists, what="the PDF")
+        wait_for(lambda: len(session.windows(app)) == 2, what="the dialog to close")
+        self.assertEqual(sorted(w.getRoleName() for w in session.windows(app)), ["dialog", "frame"],
+                         "no message after the PDF: the report stays over the result")
+        return message, offered, pdf, report
+
+    def test_without_a_printer_the_report_becomes_a_pdf_on_letter_paper(self):
+        with Session("pdf-letter") as session:
+            session.env["LANG"] = "en_US.UTF-8"
+            message, offered, pdf, _ = self.print_then_save_as_pdf(session, "Mr. Smith")
+            self.assertIn("The Report Could Not Be Printed.\nNo printer is set up.", message)
+            self.assertEqual(offered, "Ann Lee.pdf")
+            text = harness.pdf_text(pdf)
+            lines = ["Name: Ann Lee", "Date of Birth: August 23, 1975", "Sun Sign: SHAHRIVAR (VIRGO)",
+                     "Season: Summer", "God: Khashtra Vairya", "Sun Sign Description: "]
+            self.assertTrue(harness.in_order(text, lines), text)
+            fonts = harness.pdf_fonts(pdf)
+            self.assertTrue(fonts)
+            self.assertEqual([name for name, embedded in fonts if not embedded], [])
+            info = harness.pdf_info(pdf)
+            self.assertIn("(letter)", info["Page size"])
+            self.assertEqual(info["Title"], "Ann Lee – SHAHRIVAR (VIRGO)")
+            self.assertEqual(info["Creator"], "Parsiva")
+            harness.render_first_page(pdf, "report-pdf")
+
+    def test_without_a_printer_the_report_becomes_a_pdf_on_a4_in_germany(self):
+        with Session("pdf-a4") as session:
+            session.env["LANG"] = "de_DE.UTF-8"
+            _, _, pdf, _ = self.print_then_save_as_pdf(session, "Ann")
+            self.assertIn("(A4)", harness.pdf_info(pdf)["Page size"])
+            self.assertIn("Name: Ann Lee", harness.pdf_text(pdf))
+
+
 def write_duration(session, value):
     def encode(text):
         return bytes(b + 85 for b in text.encode("cp1252") if b + 85 <= 255).decode("cp1252")

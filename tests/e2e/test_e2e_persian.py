@@ -164,6 +164,43 @@ class Persian(unittest.TestCase):
             text = wait_for(lambda: text_of(find(report, "text")) or None, what="the reopened report")
             self.assertIn("نام: " + NAME + "\n", text.replace("\r", ""))
 
+    def test_without_a_printer_the_persian_report_becomes_a_pdf(self):
+        with Session("persian-pdf") as session:
+            persian_desktop(session)
+            session.env["CUPS_SERVER"] = str(session.root / "no-cups.sock")
+            process, app, main, name_box = self.run_main(session)
+            session.type(NAME)
+            wait_for(lambda: text_of(name_box) == NAME, what="the typed name")
+            self.choose_august_23_1975(session, main)
+            session.keys(f"alt+{FILE_MENU}", FIND)
+            self.wait_result(session, app)
+            session.focus_window(CAPTION)
+            session.keys(f"alt+{PRINT}")
+            report = session.window(app, CAPTION, "dialog")
+            wait_for(lambda: text_of(find(report, "text")) or None, what="the report text")
+            session.focus_window(CAPTION, report)
+            session.keys(f"alt+{PRINT}")
+
+            box = session.window(app, TITLE)
+            wait_for(lambda: find(box, "push button", "ذخیره به‌صورت PDF…"), what="the offered PDF")
+            message = [text_of(label) for label in find_all(box, "label") if text_of(label)]
+            self.assertIn("چاپ گزارش ممکن نشد.\nهیچ چاپگری راه‌اندازی نشده است.", message)
+            session.screenshot("print-failed-message-fa", session.focus_window(TITLE))
+            session.keys(f"alt+{SAVE}")
+            dialog = session.window(app, "ذخیرهٔ گزارش به‌صورت PDF", "dialog")
+            offered = harness.type_over_offered_name(session, dialog, FILE_NAME, ".pdf")
+            self.assertEqual(offered, NAME + ".pdf")
+            pdf = session.root / (FILE_NAME + ".pdf")
+            wait_for(pdf.exists, what="the PDF")
+
+            text = harness.pdf_text(pdf)
+            self.assertTrue(harness.in_order(letters(text), [letters(line) for line in REPORT_LINES]), text)
+            self.assertEqual([name for name, embedded in harness.pdf_fonts(pdf) if not embedded], [])
+            info = harness.pdf_info(pdf)
+            self.assertIn("(A4)", info["Page size"])
+            self.assertEqual(info["Creator"], "Parsiva")
+            harness.render_first_page(pdf, "report-pdf-fa")
+
 
 if __name__ == "__main__":
     outcome = unittest.main(exit=False).result

@@ -1,6 +1,7 @@
 #include "tests/hardening/Hardening.h"
 #include "tests/support/Windows.h"
 
+#include "ui/readings/ReadingActions.h"
 #include "ui/readings/frmSave.h"
 #include "ui/workflow/frmIranianAstrologyResult.h"
 #include "ui/workflow/frmMain.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 #include <atomic>
 #include <chrono>
@@ -36,7 +38,7 @@ namespace {
 class ScriptedDialogs final : public FileDialogs {
 public:
     QString getSaveFileName(QWidget*, const QString&, const QString&, const QString&,
-                            const ChoiceCheck&) override {
+                            const ChoiceCheck&, const QString&) override {
         return saveAnswer;
     }
     QString getOpenFileName(QWidget*, const QString&, const QString&, const QString&,
@@ -107,7 +109,10 @@ protected:
     QTemporaryDir dir;
     TestWorld world;
     ScriptedDialogs dialogs;
-    Program program{ServicesOf(world, {.fileDialogs = &dialogs}), QStringLiteral("parsiva-hard")};
+    // Writes PDFs for real; nothing here prints.
+    QtPrinter printer;
+    Program program{ServicesOf(world, {.fileDialogs = &dialogs, .printer = &printer}),
+                    QStringLiteral("parsiva-hard")};
 };
 
 // --- Opening: every kind of file the open path can be handed.
@@ -336,7 +341,8 @@ struct SaveSetUp {
 
 struct SaveCase {
     const char* label;
-    std::function<SaveSetUp(const QString& dir)> make;
+    // Makes the fault where a file of this name would be saved in dir.
+    std::function<SaveSetUp(const QString& dir, const QString& name)> make;
     const char* reason; // as the system words it
 };
 
@@ -352,9 +358,33 @@ QStringList TreeOf(const QString& root) {
     return entries;
 }
 
-class SaveFault : public FilesFixture, public ::testing::WithParamInterface<SaveCase> {};
+// What is saved: the reading by Save, or the report's pages as a PDF.
+struct SavedThing {
+    const char* fileName;
+    const char* message;
+    std::function<void(Program& program, frmSave* report)> save;
+};
+
+class SaveFault : public FilesFixture, public ::testing::WithParamInterface<SaveCase> {
+protected:
+    void savesAndSaysSo(const SavedThing& thing);
+};
 
 TEST_P(SaveFault, SaysSoAndKeepsTheEarlierFileByteForByte) {
+    savesAndSaysSo({"ann.zod", "The Reading Could Not Be Saved.", [](Program&, frmSave* report) {
+                        Child<QPushButton>(report, "cmdSave")->click();
+                    }});
+}
+
+TEST_P(SaveFault, APdfSaysSoAndKeepsTheEarlierFileByteForByte) {
+    savesAndSaysSo(
+        {"ann.pdf", "The Report Could Not Be Saved.", [](Program& program, frmSave* report) {
+             SaveReportAsPdf(program, *report->richTextBox(), report,
+                             {"SHAHRIVAR (VIRGO)", "Summer", "Khashtra Vairya", "text"});
+         }});
+}
+
+void SaveFault::savesAndSaysSo(const SavedThing& thing) {
     frmMain* form = typedForm();
     ASSERT_NE(form, nullptr);
     Child<QLineEdit>(form, "txtName")->setText(QStringLiteral("Ann Lee"));
@@ -367,21 +397,21 @@ TEST_P(SaveFault, SaysSoAndKeepsTheEarlierFileByteForByte) {
     program.adoptWindow(report);
     report->show();
 
-    SaveSetUp setUp = GetParam().make(dir.path());
+    SaveSetUp setUp = GetParam().make(dir.path(), QString::fromLatin1(thing.fileName));
     if (!setUp.skip.isEmpty()) {
         setUp.undo();
         GTEST_SKIP() << setUp.skip.toStdString();
     }
     const QStringList treeBefore = TreeOf(dir.path());
     dialogs.saveAnswer = setUp.target;
-    Child<QPushButton>(report, "cmdSave")->click();
+    thing.save(program, report);
     const QByteArray earlierAfter = ContentsOf(setUp.earlier);
     const QStringList treeAfter = TreeOf(dir.path());
     setUp.undo();
 
     ASSERT_EQ(world.messages.shown.size(), 1u);
     EXPECT_EQ(world.messages.shown[0].text,
-              MessageAboutFile("The Reading Could Not Be Saved.", setUp.target, GetParam().reason));
+              MessageAboutFile(thing.message, setUp.target, GetParam().reason));
     EXPECT_EQ(world.messages.shown[0].icon, MessageIcon::Critical);
     EXPECT_EQ(world.messages.shown[0].parent, report);
     EXPECT_TRUE(report->isVisible());
@@ -390,22 +420,22 @@ TEST_P(SaveFault, SaysSoAndKeepsTheEarlierFileByteForByte) {
     EXPECT_EQ(treeAfter, treeBefore);
 }
 
-SaveSetUp ParentIsAFile(const QString& dir) {
+SaveSetUp ParentIsAFile(const QString& dir, const QString& name) {
     const QString plain = dir + QStringLiteral("/plain");
     WriteFile(plain, EarlierReading);
-    return {plain + QStringLiteral("/ann.zod"), plain, {}};
+    return {plain + QLatin1Char('/') + name, plain, {}};
 }
 
-SaveSetUp TargetIsAFolder(const QString& dir) {
-    const QString folder = dir + QStringLiteral("/ann.zod");
+SaveSetUp TargetIsAFolder(const QString& dir, const QString& name) {
+    const QString folder = dir + QLatin1Char('/') + name;
     QDir().mkdir(folder);
-    WriteFile(folder + QStringLiteral("/inside.zod"), EarlierReading);
-    return {folder, folder + QStringLiteral("/inside.zod"), {}};
+    WriteFile(folder + QStringLiteral("/inside"), EarlierReading);
+    return {folder, folder + QStringLiteral("/inside"), {}};
 }
 
 // The file-size limit cuts the write short after a few bytes, as a quota would.
-SaveSetUp WriteCutShort(const QString& dir) {
-    const QString path = dir + QStringLiteral("/ann.zod");
+SaveSetUp WriteCutShort(const QString& dir, const QString& name) {
+    const QString path = dir + QLatin1Char('/') + name;
     WriteFile(path, EarlierReading);
     rlimit previous{};
     ::getrlimit(RLIMIT_FSIZE, &previous);
@@ -435,19 +465,19 @@ bool InPrivateMountNamespace() {
 }
 
 // A tiny memory file system, filled to the last block.
-SaveSetUp FullDisk(const QString& dir) {
+SaveSetUp FullDisk(const QString& dir, const QString& name) {
     const QString disk = dir + QStringLiteral("/disk");
     QDir().mkdir(disk);
     const QByteArray where = QFile::encodeName(disk);
     if (!InPrivateMountNamespace())
-        return {disk + QStringLiteral("/ann.zod"), disk + QStringLiteral("/ann.zod"),
+        return {disk + QLatin1Char('/') + name, disk + QLatin1Char('/') + name,
                 QStringLiteral("a private mount namespace needs root or a user namespace; "
                                "test_hostile_files_full_disk runs this case in one")};
     if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k,mode=0700") != 0)
-        return {disk + QStringLiteral("/ann.zod"), disk + QStringLiteral("/ann.zod"),
+        return {disk + QLatin1Char('/') + name, disk + QLatin1Char('/') + name,
                 QStringLiteral("a small file system cannot be mounted here")};
     const auto unmount = [where] { ::umount2(where.constData(), MNT_DETACH); };
-    const QString path = disk + QStringLiteral("/ann.zod");
+    const QString path = disk + QLatin1Char('/') + name;
     WriteFile(path, EarlierReading);
     QFile filler(disk + QStringLiteral("/filler"));
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

@@ -3,17 +3,30 @@
 #include "app/WindowMoves.h"
 
 #include <QCoreApplication>
+#include <QSaveFile>
 #include <QTextDocument>
 
 MessageAnswer FakeMessages::show(QWidget* parent, const QString& text, MessageIcon icon,
                                  MessageButtons buttons, const QString& caption) {
-    shown.push_back({text, icon, buttons, caption, parent});
+    shown.push_back({text, icon, buttons, caption, parent, {}});
     if (whileShown)
         whileShown();
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
     if (answers.empty())
         return MessageAnswer::Yes;
+    const MessageAnswer answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+MessageAnswer FakeMessages::offer(QWidget* parent, const QString& text, MessageIcon icon,
+                                  const QString& action, const QString& caption) {
+    shown.push_back({text, icon, MessageButtons::Ok, caption, parent, action});
+    if (whileShown)
+        whileShown();
+    if (answers.empty())
+        return MessageAnswer::Ok;
     const MessageAnswer answer = answers.front();
     answers.pop_front();
     return answer;
@@ -55,15 +68,15 @@ QString FakeFileDialogs::answer(QWidget* parent, const QString& chosen, const Ch
 
 QString FakeFileDialogs::getSaveFileName(QWidget* parent, const QString& title,
                                          const QString& filter, const QString& defaultSuffix,
-                                         const ChoiceCheck& check) {
-    calls.push_back({true, title, filter, defaultSuffix});
+                                         const ChoiceCheck& check, const QString& initialName) {
+    calls.push_back({true, title, filter, defaultSuffix, initialName});
     return answer(parent, saveAnswer, check);
 }
 
 QString FakeFileDialogs::getOpenFileName(QWidget* parent, const QString& title,
                                          const QString& filter, const QString& defaultSuffix,
                                          const ChoiceCheck& check) {
-    calls.push_back({false, title, filter, defaultSuffix});
+    calls.push_back({false, title, filter, defaultSuffix, {}});
     return answer(parent, openAnswer, check);
 }
 
@@ -71,6 +84,18 @@ PrintOutcome FakePrinter::print(const QTextDocument& document) {
     if (!succeed)
         return {false, problem};
     printedTexts.append(document.toPlainText());
+    return {true, {}};
+}
+
+PrintOutcome FakePrinter::saveAsPdf(const QTextDocument& document, const QString& path,
+                                    const QString& title) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, file.errorString()};
+    file.write(document.toPlainText().toUtf8());
+    if (!file.commit())
+        return {false, file.errorString()};
+    pdfTitles.append(title);
     return {true, {}};
 }
 

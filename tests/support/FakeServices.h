@@ -25,14 +25,18 @@ struct RecordedMessage {
     MessageButtons buttons;
     QString caption;
     QPointer<QWidget> parent;
+    QString action; // the offered button's caption; empty for a plain message
 };
 
 class FakeMessages final : public Messages {
 public:
     MessageAnswer show(QWidget* parent, const QString& text, MessageIcon icon,
                        MessageButtons buttons, const QString& caption) override;
+    MessageAnswer offer(QWidget* parent, const QString& text, MessageIcon icon,
+                        const QString& action, const QString& caption) override;
     std::vector<RecordedMessage> shown;
-    // Answers to Yes/No questions, taken in turn; Yes when none is left.
+    // Answers to Yes/No questions and to offers, taken in turn; Yes, or Ok to an offer, when none
+    // is left.
     std::deque<MessageAnswer> answers;
     // Runs while the box would be on screen, to look at the world at that moment.
     std::function<void()> whileShown;
@@ -88,11 +92,13 @@ public:
         QString title;
         QString filter;
         QString defaultSuffix;
+        QString initialName;
     };
     // The answer goes through the caller's check as the real dialog's choice would; a refused
     // answer counts in refusals and then the user cancels.
     QString getSaveFileName(QWidget* parent, const QString& title, const QString& filter,
-                            const QString& defaultSuffix, const ChoiceCheck& check) override;
+                            const QString& defaultSuffix, const ChoiceCheck& check,
+                            const QString& initialName) override;
     QString getOpenFileName(QWidget* parent, const QString& title, const QString& filter,
                             const QString& defaultSuffix, const ChoiceCheck& check) override;
     std::vector<Call> calls;
@@ -107,9 +113,13 @@ private:
 class FakePrinter final : public Printer {
 public:
     PrintOutcome print(const QTextDocument& document) override;
+    // Writes the document's plain text to path, as a stand-in for its PDF.
+    PrintOutcome saveAsPdf(const QTextDocument& document, const QString& path,
+                           const QString& title) override;
     bool succeed = true;
     QString problem;          // why a failing print failed; empty when no reason is known
     QStringList printedTexts; // the plain text of every document handed over
+    QStringList pdfTitles;    // the title of every PDF written
 };
 
 class FakeClipboard final : public Clipboard {
@@ -148,6 +158,7 @@ struct ServiceOverrides {
     FileDialogs* fileDialogs = nullptr;
     SettingsStore* settings = nullptr;
     Launcher* launcher = nullptr;
+    Printer* printer = nullptr;
 };
 
 inline Services ServicesOf(TestWorld& world, const ServiceOverrides& own = {}) {
@@ -159,6 +170,6 @@ inline Services ServicesOf(TestWorld& world, const ServiceOverrides& own = {}) {
                     .launcher = own.launcher ? *own.launcher : world.launcher,
                     .settings = own.settings ? *own.settings : world.settings,
                     .fileDialogs = own.fileDialogs ? *own.fileDialogs : world.fileDialogs,
-                    .printer = world.printer,
+                    .printer = own.printer ? *own.printer : world.printer,
                     .clipboard = world.clipboard};
 }

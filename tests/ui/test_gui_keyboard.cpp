@@ -2,7 +2,10 @@
 // was activated.
 #include "tests/support/Windows.h"
 
+#include "core/readings/ReadingTexts.h"
+#include "platform/Messages.h"
 #include "ui/base/LinkLabel.h"
+#include "ui/base/UiText.h"
 #include "ui/readings/frmSave.h"
 #include "ui/web/frmAbout.h"
 #include "ui/web/frmExitScreen.h"
@@ -19,10 +22,12 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include <deque>
 #include <functional>
@@ -307,6 +312,52 @@ TEST_P(AccessKeys, TheFileMenusKeyOpensItEveryTimeAndThenFinds) {
     EXPECT_NE(TheOnly<frmIranianAstrologyResult>(), nullptr);
     EXPECT_TRUE(OpenWindowsOf<frmMain>().isEmpty());
     EXPECT_EQ(world.program.birthDetails.Name, "Ann Lee");
+}
+
+// The message that printing failed, as Qt shows it: OK the default for Enter and Escape, and the
+// offered PDF under a key of its own that the person's keyboard types.
+TEST_P(AccessKeys, ThePrintFailureOffersThePdfUnderItsOwnKey) {
+    TestWorld world;
+    world.speak(GetParam());
+    const QString action = Translated(parsiva::SaveAsPdfButton);
+    const QChar key = action.at(action.indexOf(QLatin1Char('&')) + 1);
+    if (GetParam() == InterfaceLanguage::Persian)
+        EXPECT_TRUE(PersianLayoutLetters.contains(key)) << action.toStdString();
+    else
+        EXPECT_EQ(key, QLatin1Char('P'));
+
+    QtMessages messages;
+    const std::vector<std::pair<std::function<void(QMessageBox*)>, MessageAnswer>> presses = {
+        {[key](QMessageBox* box) { Press(box, key.toLower(), Qt::AltModifier); },
+         MessageAnswer::Action},
+        {[](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }, MessageAnswer::Ok},
+        {[](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }, MessageAnswer::Ok},
+    };
+    for (const auto& [press, expected] : presses) {
+        bool seen = false;
+        QTimer::singleShot(0, [&, press = press] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen = true;
+            box->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+            ASSERT_EQ(box->buttons().size(), 2);
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::Ok));
+            auto* offered = box->findChild<QPushButton*>(QStringLiteral("cmdOffered"));
+            ASSERT_NE(offered, nullptr);
+            EXPECT_EQ(offered->text(), action);
+            EXPECT_NE(offered->shortcut(), box->button(QMessageBox::Ok)->shortcut());
+            press(box);
+        });
+        const MessageAnswer answer =
+            messages.offer(nullptr, QStringLiteral("The Report Could Not Be Printed."),
+                           MessageIcon::Critical, action, QStringLiteral("Parsiva"));
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(answer, expected);
+        if (QWidget* left = QApplication::activeModalWidget())
+            left->close();
+    }
 }
 
 struct EnterCase {

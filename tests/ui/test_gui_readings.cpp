@@ -19,9 +19,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -288,9 +290,95 @@ TEST_F(Readings, AFailedPrintSaysWhyWhereKnownAndTheReportKeepsItsPlace) {
         EXPECT_EQ(world.messages.shown[0].icon, MessageIcon::Critical);
         EXPECT_EQ(world.messages.shown[0].caption, "Parsiva");
         EXPECT_EQ(world.messages.shown[0].parent, report);
+        EXPECT_EQ(world.messages.shown[0].action, "Save as &PDF…");
         EXPECT_TRUE(report->isVisible());
         EXPECT_EQ(down->value(), at);
     }
+    // OK, the default, leaves it there.
+    EXPECT_TRUE(world.fileDialogs.calls.empty());
+}
+
+// A name as the person typed it, the name the save dialog starts with, the name chosen in it and
+// the file written.
+struct PdfNameCase {
+    const char* label;
+    const char* name;
+    const char* initialName;
+    const char* chosen;
+    const char* written;
+};
+
+void PrintTo(const PdfNameCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class PdfNames : public Readings, public ::testing::WithParamInterface<PdfNameCase> {};
+
+TEST_P(PdfNames, TheOfferedPdfStartsFromThePersonsNameAndEndsInPdf) {
+    const PdfNameCase& row = GetParam();
+    world.printer.succeed = false;
+    world.printer.problem = "No printer is set up.";
+    world.messages.answers = {MessageAnswer::Action};
+    world.fileDialogs.saveAnswer = dir.filePath(QString::fromUtf8(row.chosen));
+    frmIranianAstrologyResult* result =
+        proceedWith(QString::fromUtf8(row.name), "August", "23", "1975");
+    ASSERT_NE(result, nullptr);
+    frmSave* report = showReport(result);
+
+    QTest::mouseClick(Child<QPushButton>(report, "cmdPrint"), Qt::LeftButton);
+    ASSERT_EQ(world.fileDialogs.calls.size(), 1u);
+    const FakeFileDialogs::Call& call = world.fileDialogs.calls.front();
+    EXPECT_TRUE(call.save);
+    EXPECT_EQ(call.title, "Save the Report as PDF");
+    EXPECT_EQ(call.filter, "PDF Documents|*.pdf");
+    EXPECT_EQ(call.defaultSuffix, "pdf");
+    EXPECT_EQ(call.initialName, QString::fromUtf8(row.initialName));
+    const QString written = dir.filePath(QString::fromUtf8(row.written));
+    EXPECT_EQ(QString::fromUtf8(ContentsOf(written)), report->richTextBox()->toPlainText());
+    EXPECT_EQ(world.printer.pdfTitles,
+              QStringList({QString::fromUtf8(row.name) + " – SHAHRIVAR (VIRGO)"}));
+    EXPECT_EQ(world.messages.shown.size(), 1u) << "nothing more once written";
+    EXPECT_TRUE(report->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PdfNames,
+    ::testing::Values(
+        PdfNameCase{"KeptAsOffered", "Ann Lee", "Ann Lee.pdf", "Ann Lee.pdf", "Ann Lee.pdf"},
+        PdfNameCase{"DotInTheName", "Mr. Smith", "Mr. Smith.pdf", "Mr. Smith", "Mr. Smith.pdf"},
+        PdfNameCase{"NoFileName", "AC/DC", "", "band", "band.pdf"},
+        PdfNameCase{"UpperCaseEnding", "Ann Lee", "Ann Lee.pdf", "notes.PDF", "notes.pdf"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(Readings, APdfThatCannotBeWrittenNamesTheFileAndWhy) {
+    world.printer.succeed = false;
+    frmSave* report = annLeeReport();
+    ASSERT_NE(report, nullptr);
+    // A folder stands where the file would go.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("taken.pdf"));
+    const QString path = dir.filePath("taken.pdf");
+    world.messages.answers = {MessageAnswer::Action};
+    world.fileDialogs.saveAnswer = path;
+
+    QTest::mouseClick(Child<QPushButton>(report, "cmdPrint"), Qt::LeftButton);
+    ASSERT_EQ(world.messages.shown.size(), 2u);
+    const RecordedMessage& failure = world.messages.shown[1];
+    EXPECT_TRUE(failure.text.startsWith("The Report Could Not Be Saved.\n" + path + ": "))
+        << failure.text.toStdString();
+    EXPECT_GT(failure.text.size(), ("The Report Could Not Be Saved.\n" + path + ": ").size())
+        << "a reason follows the file";
+    EXPECT_EQ(failure.icon, MessageIcon::Critical);
+    EXPECT_EQ(failure.parent, report);
+    EXPECT_TRUE(failure.action.isEmpty());
+    EXPECT_TRUE(QFileInfo(path).isDir());
+
+    // Cancelling the dialog writes nothing and says nothing.
+    world.messages.shown.clear();
+    world.messages.answers = {MessageAnswer::Action};
+    world.fileDialogs.saveAnswer.clear();
+    QTest::mouseClick(Child<QPushButton>(report, "cmdPrint"), Qt::LeftButton);
+    EXPECT_EQ(world.messages.shown.size(), 1u);
+    EXPECT_TRUE(world.printer.pdfTitles.isEmpty());
 }
 
 TEST_F(Readings, SavedReadingOpensAgainOnTheResultFormWithTheSameDetails) {
@@ -581,6 +669,59 @@ TEST(QtFileDialogSetUp, AsksBeforeReplacingAndOffersOnlyExistingFilesToOpen) {
         EXPECT_TRUE(seen);
         EXPECT_TRUE(chosen.isEmpty());
     }
+}
+
+// The name the save dialog starts from, and the name it hands back: typing replaces the name but
+// not its ending, a name typed without the ending gains it even with a dot of its own, and the
+// question before replacing a file concerns that file.
+TEST(QtFileDialogNames, StartFromTheGivenNameAndEndInTheSuffix) {
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("Mr. Smith.pdf"), "earlier");
+    QtFileDialogs dialogs;
+    QString question;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), "Ann Lee.pdf");
+        EXPECT_EQ(name->selectedText(), "Ann Lee");
+        QTest::keyClicks(name, "Bo");
+        EXPECT_EQ(name->text(), "Bo.pdf");
+
+        // Over the whole name, as a person clicks into the box and selects all of it.
+        const auto typeOver = [dialog, name](const QString& text) {
+            // Offscreen, the window closing a message box leaves no window active.
+            dialog->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            QTest::mouseClick(name, Qt::LeftButton);
+            ASSERT_TRUE(name->hasFocus());
+            QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(name, text);
+        };
+        typeOver("Mr. Smith");
+        // The question comes up inside Enter's handling: No keeps the dialog open.
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            question = box->text();
+            box->button(QMessageBox::No)->click();
+        });
+        QTest::keyClick(name, Qt::Key_Return);
+        EXPECT_TRUE(dialog->isVisible());
+
+        typeOver("Mrs. Smith");
+        QTest::keyClick(name, Qt::Key_Return);
+        if (auto* left = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+            left->reject();
+    });
+    const QString chosen = dialogs.getSaveFileName(nullptr, "Title", "PDF Documents|*.pdf", "pdf",
+                                                   {}, dir.filePath("Ann Lee.pdf"));
+    EXPECT_TRUE(question.contains("Mr. Smith.pdf")) << question.toStdString();
+    EXPECT_EQ(chosen, dir.filePath("Mrs. Smith.pdf"));
+    EXPECT_EQ(ContentsOf(dir.filePath("Mr. Smith.pdf")), "earlier");
 }
 
 } // namespace

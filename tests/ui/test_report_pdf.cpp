@@ -1,19 +1,27 @@
 #include "tests/support/Windows.h"
 
 #include "platform/Printer.h"
+#include "ui/readings/ReadingActions.h"
 #include "ui/readings/frmSave.h"
 #include "ui/workflow/frmIranianAstrologyResult.h"
 #include "ui/workflow/frmMain.h"
 #include "app/StartUp.h"
+#include "app/WindowMoves.h"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPageSize>
 #include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 
 namespace {
@@ -127,6 +135,198 @@ TEST(QtPrinterToTheDefaultPrinter, SaysWhenNoPrinterIsSetUp) {
     const PrintOutcome outcome = printer.print(document);
     EXPECT_FALSE(outcome);
     EXPECT_EQ(outcome.problem, "No printer is set up.");
+}
+
+// The report over its result form in a program whose printer is the real one. No print system
+// answers here, so printing fails as on a desktop without a printer.
+class RealPrinter : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        UseWindowMoves(program);
+    }
+
+    void TearDown() override {
+        program.ending = true;
+        for (QWidget* window : program.openWindows())
+            window->close();
+        DeleteClosedWindows();
+    }
+
+    frmSave* showReport(const parsiva::BirthDetails& details) {
+        program.birthDetails = details;
+        auto* result = new frmIranianAstrologyResult(program);
+        program.adoptWindow(result);
+        result->showReading(*parsiva::ComposeReading("Shahrivar"));
+        result->show();
+        auto* report = new frmSave(program, *result, result->resultCaptions());
+        program.adoptWindow(report);
+        report->show();
+        return report;
+    }
+
+    // Print, then the offered PDF under this name.
+    QString printThenSaveAsPdf(frmSave* report, const QString& name) {
+        world.messages.answers = {MessageAnswer::Action};
+        world.fileDialogs.saveAnswer = dir.filePath(name);
+        QTest::mouseClick(report->findChild<QPushButton*>("cmdPrint"), Qt::LeftButton);
+        return dir.filePath(name);
+    }
+
+    TestWorld world;
+    QtPrinter printer;
+    Program program{ServicesOf(world, {.printer = &printer}), QStringLiteral("parsiva-pdf")};
+    QTemporaryDir dir;
+};
+
+// Where each text first stands in the output, in the texts' order; -1 for one that is missing
+// or stands before the text it follows.
+QList<qsizetype> PlacesInOrder(const QString& output, const QStringList& texts) {
+    QList<qsizetype> places;
+    qsizetype from = 0;
+    for (const QString& text : texts) {
+        const qsizetype at = output.indexOf(text, from);
+        places.append(at);
+        if (at >= 0)
+            from = at + text.size();
+    }
+    return places;
+}
+
+// Every font of a PDF, as pdffonts lists them: name and whether it is embedded.
+QList<std::pair<QString, bool>> FontsOf(const QString& pdf) {
+    const ToolRun listed = RunTool(QStringLiteral("pdffonts"), {pdf});
+    EXPECT_TRUE(listed.ok) << listed.output.toStdString();
+    QList<std::pair<QString, bool>> fonts;
+    // Two heading lines, then: name, type (possibly two words), encoding, emb, sub, uni, object.
+    const QStringList lines = listed.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& line : lines.mid(2)) {
+        const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (fields.size() >= 7)
+            fonts.append({fields.front(), fields.at(fields.size() - 5) == QLatin1String("yes")});
+    }
+    return fonts;
+}
+
+// One property of pdfinfo's, such as "Title" or "Page size".
+QString InfoOf(const QString& pdf, const QString& property) {
+    const ToolRun info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.ok) << info.output.toStdString();
+    const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(property),
+                                  QRegularExpression::MultilineOption);
+    return line.match(info.output).captured(1).trimmed();
+}
+
+TEST_F(RealPrinter, WithoutAPrinterTheReportBecomesAPdfOfItsPages) {
+    frmSave* report = showReport({"Ann Lee", 23, "August", 1975});
+    const QString pdf = printThenSaveAsPdf(report, QStringLiteral("Ann Lee.pdf"));
+    ASSERT_EQ(world.messages.shown.size(), 1u);
+    EXPECT_EQ(world.messages.shown[0].text,
+              "The Report Could Not Be Printed.\nNo printer is set up.");
+    EXPECT_EQ(world.messages.shown[0].action, "Save as &PDF…");
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+
+    const ToolRun text = RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.ok) << text.output.toStdString();
+    const QStringList lines = {
+        "Name: Ann Lee",  "Date of Birth: August 23, 1975", "Sun Sign: SHAHRIVAR (VIRGO)",
+        "Season: Summer", "God: Khashtra Vairya",           "Sun Sign Description: "};
+    EXPECT_FALSE(PlacesInOrder(text.output, lines).contains(-1)) << text.output.toStdString();
+    EXPECT_EQ(text.output.count("Report Generated By https://www.velmora.example"), 6);
+
+    const auto fonts = FontsOf(pdf);
+    ASSERT_FALSE(fonts.isEmpty());
+    for (const auto& [name, embedded] : fonts)
+        EXPECT_TRUE(embedded) << name.toStdString();
+
+    EXPECT_EQ(InfoOf(pdf, "Title"), "Ann Lee – SHAHRIVAR (VIRGO)");
+    EXPECT_EQ(InfoOf(pdf, "Creator"), "Parsiva");
+    // The six credit lines are links to the site.
+    const ToolRun links = RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-url"), pdf});
+    ASSERT_TRUE(links.ok) << links.output.toStdString();
+    EXPECT_EQ(links.output.count(QRegularExpression("Annotation +https://www.velmora.example\n")),
+              6)
+        << links.output.toStdString();
+}
+
+// The printer and the PDF get the very same pages: every word in the same place.
+TEST_F(RealPrinter, ThePdfIsThePagePrintingLaysOut) {
+    frmSave* report = showReport({"Ann Lee", 23, "August", 1975});
+    const QString saved = dir.filePath("saved.pdf");
+    ASSERT_TRUE(printer.saveAsPdf(*report->richTextBox()->document(), saved, "Title"));
+    const QString printed = dir.filePath("printed.pdf");
+    QtPrinter toFile(printed);
+    ASSERT_TRUE(toFile.print(*report->richTextBox()->document()));
+    ASSERT_EQ(InfoOf(saved, "Page size"), InfoOf(printed, "Page size"));
+
+    const auto words = [](const QString& pdf) {
+        const ToolRun run = RunTool(QStringLiteral("pdftotext"),
+                                    {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(run.ok) << run.output.toStdString();
+        // Only the words: the head names the file and its title.
+        return run.output.mid(run.output.indexOf(QLatin1String("<doc>")));
+    };
+    EXPECT_EQ(words(saved), words(printed));
+    EXPECT_GT(words(saved).count(QLatin1String("<word ")), 100);
+}
+
+TEST_F(RealPrinter, ThePersianPdfReadsRightToLeftInItsOwnOrder) {
+    world.speak(InterfaceLanguage::Persian);
+    frmSave* report = showReport({"سارا رضایی", 23, "August", 1975});
+    const QString pdf = printThenSaveAsPdf(report, QStringLiteral("سارا رضایی.pdf"));
+    ASSERT_EQ(world.messages.shown.size(), 1u);
+    EXPECT_EQ(world.messages.shown[0].action, "&ذخیره به‌صورت PDF…");
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+
+    const ToolRun text = RunTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.ok) << text.output.toStdString();
+    // Every line of the report as the window shows it, the wrapped description whole, comes back
+    // in its order.
+    QStringList lines;
+    for (const QString& line : report->richTextBox()->toPlainText().split(QLatin1Char('\n'))) {
+        if (!LettersOf(line).isEmpty())
+            lines << LettersOf(line);
+    }
+    ASSERT_EQ(lines.size(), 12) << "six blocks of a line and its credit";
+    EXPECT_TRUE(lines.first().contains(LettersOf(QStringLiteral("سارا رضایی"))));
+    const QString pdfLetters = LettersOf(text.output);
+    const QList<qsizetype> places = PlacesInOrder(pdfLetters, lines);
+    EXPECT_FALSE(places.contains(-1)) << text.output.toStdString();
+    // Every number in Persian digits, the page's own included.
+    EXPECT_FALSE(text.output.contains(QRegularExpression("[0-9]"))) << text.output.toStdString();
+    // The page's number, alone on its line but for pdftotext's direction marks.
+    const QRegularExpression pageOne(
+        QStringLiteral("^[\\x{202a}-\\x{202e}]*۱[\\x{202a}-\\x{202e}]*$"),
+        QRegularExpression::MultilineOption);
+    EXPECT_TRUE(text.output.contains(pageOne)) << text.output.toStdString();
+    for (const auto& [name, embedded] : FontsOf(pdf))
+        EXPECT_TRUE(embedded) << name.toStdString();
+    EXPECT_EQ(InfoOf(pdf, "Title"), "\u2068سارا رضایی\u2069 – شهریور (سنبله)");
+
+    // Each line ends at the right margin: the first word pdftotext meets on a line lies to the
+    // right of the last.
+    const ToolRun boxes = RunTool(QStringLiteral("pdftotext"),
+                                  {QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(boxes.ok);
+    const QRegularExpression firstLine(
+        QStringLiteral("<line xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\""));
+    const QRegularExpressionMatch line = firstLine.match(boxes.output);
+    ASSERT_TRUE(line.hasMatch()) << boxes.output.left(2000).toStdString();
+    const double pageWidth = InfoOf(pdf, "Page size").section(QLatin1Char(' '), 0, 0).toDouble();
+    EXPECT_GT(line.captured(2).toDouble(), pageWidth * 0.8) << "the name line starts at the right";
+    EXPECT_GT(line.captured(1).toDouble(), pageWidth * 0.5) << "and is short";
+}
+
+TEST(PdfPaper, FollowsTheLocalesMeasurementSystem) {
+    struct Row {
+        const char* locale;
+        QPageSize::PageSizeId paper;
+    };
+    for (const Row& row : {Row{"en_US", QPageSize::Letter}, Row{"es_US", QPageSize::Letter},
+                           Row{"de_DE", QPageSize::A4}, Row{"en_GB", QPageSize::A4},
+                           Row{"fa_IR", QPageSize::A4}, Row{"C", QPageSize::A4}})
+        EXPECT_EQ(QtPrinter::paperFor(QLocale(QString::fromLatin1(row.locale))).id(), row.paper)
+            << row.locale;
 }
 
 } // namespace

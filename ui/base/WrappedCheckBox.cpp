@@ -34,8 +34,9 @@ QRect WrappedCheckBox::captionRect(const QSize& size) const {
 }
 
 QSize WrappedCheckBox::captionSize(int width) const {
-    return fontMetrics().boundingRect(QRect(0, 0, std::max(width, 1), AnyHeight), CaptionFlags,
-                                      text()).size();
+    return fontMetrics()
+        .boundingRect(QRect(0, 0, std::max(width, 1), AnyHeight), CaptionFlags, text())
+        .size();
 }
 
 QSize WrappedCheckBox::minimumSizeHint() const {
@@ -81,7 +82,8 @@ void WrappedCheckBox::paintEvent(QPaintEvent*) {
     if (option.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(option);
-        focus.rect = fontMetrics().boundingRect(area, flags, text())
+        focus.rect = fontMetrics()
+                         .boundingRect(area, flags, text())
                          .adjusted(-1, -1, 1, 1)
                          .intersected(rect());
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);

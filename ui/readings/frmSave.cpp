@@ -103,7 +103,7 @@ void frmSave::cmdSave_Click() {
 }
 
 void frmSave::cmdPrint_Click() {
-    PrintReport(m_program, *ui->RTB, this);
+    PrintReport(m_program, *ui->RTB, this, m_captions);
 }
 
 bool frmSave::eventFilter(QObject* watched, QEvent* event) {

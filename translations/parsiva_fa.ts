@@ -5,15 +5,15 @@
     <name>CommandLine</name>
     <message>
         <source>Find your sign in the Iranian (Persian) zodiac.</source>
-        <translation>نشان فلکی خود را در طالع‌بینی ایرانی (پارسی) بیابید.</translation>
+        <translation>نشان خود را در منطقةالبروج ایرانی بیابید.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation>این راهنما را نشان می‌دهد و پایان می‌یابد.</translation>
+        <translation>نمایش همین راهنما و پایان کار.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation>نسخه را نشان می‌دهد و پایان می‌یابد.</translation>
+        <translation>نمایش نسخهٔ برنامه و پایان کار.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -22,11 +22,11 @@
     </message>
     <message>
         <source>A reading file (.zod) to open.</source>
-        <translation>پروندهٔ طالعی (⁨.zod⁩) که باز می‌شود.</translation>
+        <translation>پروندهٔ طالعی (⁨.zod⁩) که باید باز شود.</translation>
     </message>
     <message>
         <source>Usage: %1 [options] [FILE]</source>
-        <translation>طرز استفاده: ⁨%1⁩ [گزینه‌ها] [پرونده]</translation>
+        <translation>شیوهٔ اجرا: ⁨%1⁩ [گزینه‌ها] [پرونده]</translation>
     </message>
     <message>
         <source>Only one file can be opened.</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Co-brand offer</source>
-        <translation>پیشنهاد نام هم‌برند</translation>
+        <translation>پیشنهاد نسخه با نام مشترک</translation>
     </message>
 </context>
 <context>
@@ -132,19 +132,19 @@
     </message>
     <message>
         <source>Save Your Zodiac Signs Result ....</source>
-        <translation>ذخیرهٔ نتیجهٔ نشان فلکی شما ....</translation>
+        <translation>ذخیرهٔ طالع شما…</translation>
     </message>
     <message>
         <source>Rich Text Format | *.zod</source>
-        <translation>قالب متن غنی | *.zod</translation>
+        <translation>پروندهٔ طالع | *.zod</translation>
     </message>
     <message>
         <source>Select the source file</source>
-        <translation>پروندهٔ مبدأ را برگزینید</translation>
+        <translation>پروندهٔ طالع را برگزینید</translation>
     </message>
     <message>
         <source>QX Zodiac Signs (*.zod)|*.zod</source>
-        <translation>نشان‌های فلکی QX (*.zod)|*.zod</translation>
+        <translation>پرونده‌های طالع QX (*.zod)|*.zod</translation>
     </message>
     <message>
         <source>Name: </source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>Sun Sign: </source>
-        <translation>نشان خورشیدی: </translation>
+        <translation>نشان: </translation>
     </message>
     <message>
         <source>Season: </source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Sun Sign Description: </source>
-        <translation>شرح نشان خورشیدی: </translation>
+        <translation>شرح نشان: </translation>
     </message>
     <message>
         <source>%1 %2, %3</source>
@@ -412,19 +412,19 @@
     </message>
     <message>
         <source>Programs like this one exist only because of the support of their users. The best way to support us is to visit the Velmora Forums discussion board regularly and to take part in its discussions and activities. Thank you!</source>
-        <translation>برنامه‌هایی مانند این تنها به پشتوانهٔ کاربرانشان پابرجا می‌مانند. بهترین راه پشتیبانی از ما این است که همواره به تالار گفت‌وگوی Velmora Forums سر بزنید و در گفت‌وگوها و فعالیت‌هایش شرکت کنید. سپاسگزاریم!</translation>
+        <translation>برنامه‌هایی مانند این تنها به پشتوانهٔ کاربرانشان پابرجا می‌مانند. بهترین راه پشتیبانی از ما این است که مرتب به تالار گفت‌وگوی Velmora Forums سر بزنید و در گفت‌وگوها و فعالیت‌هایش شرکت کنید. سپاسگزاریم!</translation>
     </message>
     <message>
         <source>Please visit the Velmora Forums discussion board regularly and support it by taking part. Without your visits we cannot go on supporting and maintaining programs like this one, so do drop by and join in today.</source>
-        <translation>لطفاً همواره به تالار گفت‌وگوی Velmora Forums سر بزنید و با شرکت در آن پشتیبانش باشید. بی دیدارهای شما نمی‌توانیم به پشتیبانی و نگهداری برنامه‌هایی مانند این ادامه دهیم؛ پس همین امروز سری بزنید و به ما بپیوندید.</translation>
+        <translation>لطفاً مرتب به تالار گفت‌وگوی Velmora Forums سر بزنید و با شرکت در آن پشتیبانش باشید. بی دیدارهای شما نمی‌توانیم به پشتیبانی و نگهداری برنامه‌هایی مانند این ادامه دهیم؛ پس همین امروز سری بزنید و به ما بپیوندید.</translation>
     </message>
     <message>
         <source>Velmora Forums is a free online discussion forum on astrology. Visiting it regularly helps us develop and maintain this program, so please come by often.</source>
-        <translation>تالار گفت‌وگوی Velmora Forums انجمنی رایگان و برخط دربارهٔ طالع‌بینی است. سر زدن همیشگی به آن به ما کمک می‌کند این برنامه را گسترش دهیم و نگه داریم؛ پس لطفاً بسیار سر بزنید.</translation>
+        <translation>تالار گفت‌وگوی Velmora Forums انجمنی رایگان و برخط دربارهٔ طالع‌بینی است. هر بار که به آن سر می‌زنید، به ما کمک می‌کنید این برنامه را گسترش دهیم و نگه داریم؛ پس لطفاً زیاد سر بزنید.</translation>
     </message>
     <message>
         <source>Velmora Forums needs your help! By visiting the discussion board regularly and taking part in it, you let us maintain this program and develop many more programs like it. See you there soon.</source>
-        <translation>تالار گفت‌وگوی Velmora Forums به کمک شما نیاز دارد! با سر زدن همیشگی به آن و شرکت در گفت‌وگوهایش، به ما امکان می‌دهید این برنامه را نگه داریم و برنامه‌های بسیار دیگری مانند آن بسازیم. به زودی آن‌جا می‌بینیمتان.</translation>
+        <translation>تالار گفت‌وگوی Velmora Forums به کمک شما نیاز دارد! با سر زدن مرتب به آن و شرکت در گفت‌وگوهایش، به ما امکان می‌دهید این برنامه را نگه داریم و برنامه‌های بسیار دیگری مانند آن بسازیم. به زودی آنجا می‌بینیمتان.</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
@@ -523,7 +523,7 @@
     </message>
     <message>
         <source>Parsiva is an interactive astrological program that tells you your Iranian astrology sign and the personality traits that come with it from your date of birth. Enter your name and birthday, and Parsiva finds your place in the Persian zodiac.</source>
-        <translation>پارسیوا برنامه‌ای تعاملی در طالع‌بینی است که از روی تاریخ تولدتان نشان طالع ایرانی شما و ویژگی‌های شخصیتی همراه آن را به شما می‌گوید. نام و زادروزتان را وارد کنید تا پارسیوا جایگاه شما را در منطقةالبروج ایرانی بیابد.</translation>
+        <translation>پارسیوا برنامه‌ای تعاملی در طالع‌بینی است که از روی تاریخ تولدتان نشان ایرانی شما و ویژگی‌های شخصیتی همراه آن را به شما می‌گوید. نام و زادروزتان را وارد کنید تا پارسیوا جایگاه شما را در منطقةالبروج ایرانی بیابد.</translation>
     </message>
     <message>
         <source>Description</source>
@@ -543,7 +543,7 @@
     </message>
     <message>
         <source>Home page</source>
-        <translation>صفحهٔ خانگی</translation>
+        <translation>صفحهٔ اصلی</translation>
     </message>
     <message>
         <source>OK</source>
@@ -562,7 +562,7 @@
     </message>
     <message>
         <source>Visit the home page</source>
-        <translation>دیدن صفحهٔ خانگی</translation>
+        <translation>دیدن صفحهٔ اصلی</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>Iranian Astrology Sign</source>
-        <translation>نشان طالع ایرانی</translation>
+        <translation>نشان ایرانی</translation>
     </message>
     <message>
         <source>Season</source>
@@ -668,7 +668,7 @@
     <name>frmMain</name>
     <message>
         <source>Parsiva gives your Iranian astrology sign based on your date of birth. Just enter your date of birth and get your reading!</source>
-        <translation>پارسیوا از روی تاریخ تولدتان نشان طالع ایرانی شما را می‌گوید. کافی است تاریخ تولدتان را وارد کنید و طالع خود را ببینید!</translation>
+        <translation>پارسیوا از روی تاریخ تولدتان نشان ایرانی شما را می‌گوید. کافی است تاریخ تولدتان را وارد کنید و طالع خود را ببینید!</translation>
     </message>
     <message>
         <source>Personal Details</source>
@@ -696,7 +696,7 @@
     </message>
     <message>
         <source>&amp;Find My Iranian Astrology Sign</source>
-        <translation>&amp;پیدا کردن نشان طالع ایرانی من</translation>
+        <translation>&amp;یافتن نشان ایرانی من</translation>
     </message>
     <message>
         <source>&amp;Open Previously Saved Reading</source>

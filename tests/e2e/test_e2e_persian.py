@@ -16,10 +16,10 @@ CAPTION = "پارسیوا نسخهٔ 1.10"
 TITLE = "پارسیوا"
 NAME = "سارا رضایی"
 FILE_NAME = "طالع"
-# The access keys as the Persian layout types them: پ opens the File menu and there runs Find,
+# The access keys as the Persian layout types them: پ opens the File menu, ی there runs Find,
 # چ prints, ذ saves, ب goes back on the result window and opens a reading on the main window.
-FILE_MENU, FIND, PRINT, SAVE, BACK_OR_OPEN = "Arabic_peh", "Arabic_peh", "Arabic_tcheh", "Arabic_thal", "Arabic_beh"
-REPORT_LINES = ["نام: " + NAME, "تاریخ تولد: ۲۳ اوت ۱۹۷۵", "نشان خورشیدی: شهریور (سنبله)",
+FILE_MENU, FIND, PRINT, SAVE, BACK_OR_OPEN = "Arabic_peh", "Farsi_yeh", "Arabic_tcheh", "Arabic_thal", "Arabic_beh"
+REPORT_LINES = ["نام: " + NAME, "تاریخ تولد: ۲۳ اوت ۱۹۷۵", "نشان: شهریور (سنبله)",
                 "فصل: تابستان", "ایزد: خشتره وئیریه"]
 
 
@@ -76,7 +76,7 @@ class Persian(unittest.TestCase):
 
     def result_texts(self, window):
         labels = {label.description: label.name for label in find_all(window, "label")}
-        return [labels.get(field) for field in ("نشان طالع ایرانی", "فصل", "ایزد")]
+        return [labels.get(field) for field in ("نشان ایرانی", "فصل", "ایزد")]
 
     def test_reading_road_by_the_persian_keyboard(self):
         with Session("persian-road") as session:
@@ -128,7 +128,7 @@ class Persian(unittest.TestCase):
             # the dialog adds the ending.
             session.focus_window(CAPTION, report)
             session.keys(f"alt+{SAVE}")
-            dialog = session.window(app, "ذخیرهٔ نتیجهٔ نشان فلکی شما ....", "dialog")
+            dialog = session.window(app, "ذخیرهٔ طالع شما…", "dialog")
             session.screenshot("save-dialog-fa")
             self.type_file_name(session, dialog)
             saved = session.root / (FILE_NAME + ".zod")
@@ -154,7 +154,7 @@ class Persian(unittest.TestCase):
                             what="a fresh main window")
             session.focus_window(CAPTION)
             session.keys(f"alt+{BACK_OR_OPEN}")
-            self.type_file_name(session, session.window(app, "پروندهٔ مبدأ را برگزینید", "dialog"))
+            self.type_file_name(session, session.window(app, "پروندهٔ طالع را برگزینید", "dialog"))
             self.wait_result(session, app)
 
             # The name comes back exactly: the report of the opened reading shows it.

@@ -1,6 +1,21 @@
 #include "platform/Messages.h"
 
+#include "core/workflow/WorkflowTexts.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QMessageBox>
+
+#include <string>
+
+namespace {
+
+QString Answer(std::string_view text) {
+    return QCoreApplication::translate(std::string(parsiva::TextScope).c_str(),
+                                       std::string(text).c_str());
+}
+
+} // namespace
 
 MessageAnswer QtMessages::show(QWidget* parent, const QString& text, MessageIcon icon,
                                MessageButtons buttons, const QString& caption) {
@@ -10,6 +25,8 @@ MessageAnswer QtMessages::show(QWidget* parent, const QString& text, MessageIcon
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
+        box.button(QMessageBox::Yes)->setText(Answer(parsiva::YesAnswer));
+        box.button(QMessageBox::No)->setText(Answer(parsiva::NoAnswer));
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }

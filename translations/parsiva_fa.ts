@@ -471,6 +471,14 @@
         <translation>%1 نسخهٔ %2</translation>
     </message>
     <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;بله</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;خیر</translation>
+    </message>
+    <message>
         <source>Application is already running</source>
         <translation>برنامه هم‌اکنون در حال اجراست</translation>
     </message>

@@ -12,7 +12,7 @@ import harness  # noqa: E402
 from harness import Session, find, find_all, text_of, wait_for  # noqa: E402
 from private_cups import PrivateCups  # noqa: E402
 
-CAPTION = "پارسیوا نسخهٔ 1.10"
+CAPTION = "پارسیوا نسخهٔ ۱٫۱۰"
 TITLE = "پارسیوا"
 NAME = "سارا رضایی"
 FILE_NAME = "طالع"

@@ -46,7 +46,7 @@ TEST(LanguageInstallation, PersianIsPutInPlaceAndTakenAwayAgain) {
         TestWorld world;
         world.speak(InterfaceLanguage::Persian);
         EXPECT_EQ(Translated(parsiva::EnterYourNameMessage), "لطفاً نام خود را وارد کنید");
-        EXPECT_EQ(ShownWindowCaption(), "پارسیوا نسخهٔ 1.10");
+        EXPECT_EQ(ShownWindowCaption(), "پارسیوا نسخهٔ ۱٫۱۰");
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), "تأیید");
         EXPECT_EQ(InterfaceWording().Year(1975), "۱۹۷۵");
         EXPECT_EQ(InterfaceWording().Number(23), "۲۳");

@@ -79,13 +79,13 @@ TEST(SharedTexts, StaticCaptionsOfTheAboutBoxAndTheExitScreen) {
 namespace {
 
 // What a Persian window may still show in Latin letters or ASCII digits: web addresses, the
-// brand names inside Persian sentences, the version, and the name the person typed.
+// brand names inside Persian sentences, and the name the person typed.
 QString WithoutAllowedLatin(QString text, const QString& typedName) {
     text.remove(typedName);
     static const QRegularExpression address(
         QStringLiteral("(https?://|www\\.)[^\\s\\x{2066}-\\x{2069}]*"));
     text.remove(address);
-    for (const char* kept : {"Velmora Forums", "Velmora Softwares", "QX", "*.zod", "1.10"})
+    for (const char* kept : {"Velmora Forums", "Velmora Softwares", "QX", "*.zod"})
         text.remove(QLatin1String(kept));
     return text;
 }

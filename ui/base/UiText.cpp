@@ -18,9 +18,27 @@ QString ShownProgramTitle() {
     return Translated(parsiva::ShownTitle);
 }
 
+QString ShownVersion() {
+    const QString version = ToQString(parsiva::ProgramVersion);
+    const QLocale locale;
+    // A version is no decimal number (1.10 is not 1.1): only its digits and points are rewritten,
+    // and only where the language has digits of its own.
+    if (locale.zeroDigit() == QLatin1String("0"))
+        return version;
+    QString shown;
+    for (const QChar c : version) {
+        if (c.isDigit())
+            shown += locale.toString(c.digitValue());
+        else if (c == u'.')
+            shown += locale.decimalPoint();
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 QString ShownWindowCaption() {
-    return Translated(parsiva::CaptionPattern)
-        .arg(ShownProgramTitle(), ToQString(parsiva::ProgramVersion));
+    return Translated(parsiva::CaptionPattern).arg(ShownProgramTitle(), ShownVersion());
 }
 
 std::string InterfaceWording::Text(std::string_view marked) const {

@@ -25,6 +25,8 @@ QString Translated(std::string_view marked);
 
 // The program's title and the windows' caption, in the interface's language.
 QString ShownProgramTitle();
+// The version as the interface's language writes it: "1.10", or «۱٫۱۰» in Persian.
+QString ShownVersion();
 QString ShownWindowCaption();
 
 // The core's sentences in the interface's language: its translations, and numbers as the

@@ -3,6 +3,7 @@ keyboard, a refusal in Persian, a Persian name saved, opened again and printed."
 
 import subprocess
 import sys
+import time
 import unicodedata
 import unittest
 from pathlib import Path
@@ -103,6 +104,31 @@ class Persian(unittest.TestCase):
             self.assertEqual(self.result_texts(result), ["شهریور (سنبله)", "تابستان", "خشتره وئیریه"])
             wait_for(lambda: len(session.windows(app)) == 1, what="the main window to go")
             session.screenshot("result-window-fa")
+
+    def test_day_and_year_typed_in_latin_and_in_persian_digits(self):
+        with Session("persian-typed-date") as session:
+            persian_desktop(session)
+            process, app, main, name_box = self.run_main(session)
+            session.type(NAME)
+            wait_for(lambda: text_of(name_box) == NAME, what="the typed name")
+            lists = lambda: [box.name for box in find_all(main, "combo box")]  # noqa: E731
+            # Latin digits, as a habit or another layout types them, on the Persian lists.
+            session.keys("Tab", *["Down"] * 7, "Tab")
+            session.type("23")
+            session.keys("Tab")
+            session.type("1990")
+            wait_for(lambda: lists() == ["اوت", "۲۳", "۱۹۹۰"], what=f"23 and 1990 picked, not {lists()}")
+            # Persian digits, as the Persian layout types them, once the last search has lapsed.
+            time.sleep(1)
+            session.keys("shift+Tab")
+            session.type("۱۷")
+            session.keys("Tab")
+            session.type("۱۹۸۵")
+            wait_for(lambda: lists() == ["اوت", "۱۷", "۱۹۸۵"], what=f"۱۷ and ۱۹۸۵ picked, not {lists()}")
+            # Find by its own key, straight from the form.
+            session.keys(f"alt+{FIND}")
+            result = self.wait_result(session, app)
+            self.assertEqual(self.result_texts(result), ["مرداد (اسد)", "تابستان", "امرتات"])
 
     def test_a_persian_name_is_saved_opened_again_and_printed(self):
         with Session("persian-save") as session, PrivateCups() as cups:

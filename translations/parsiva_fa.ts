@@ -479,6 +479,18 @@
         <translation>&amp;خیر</translation>
     </message>
     <message>
+        <source>parsiva: starting without the single-copy lock %1: %2</source>
+        <translation>parsiva: برنامه بدون قفل تک‌نسخه‌ای ⁨%1⁩ آغاز می‌شود: %2</translation>
+    </message>
+    <message>
+        <source>no permission to create it</source>
+        <translation>اجازهٔ ساختن آن نیست</translation>
+    </message>
+    <message>
+        <source>it cannot be created</source>
+        <translation>ساختن آن ممکن نیست</translation>
+    </message>
+    <message>
         <source>Application is already running</source>
         <translation>برنامه هم‌اکنون در حال اجراست</translation>
     </message>

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLocale>
 
 QString Translated(std::string_view marked) {
@@ -67,6 +68,22 @@ void ShowNotice(Program& program, QWidget* parent, std::string_view message,
                                    ToMessageIcon(icon), MessageButtons::Ok, ShownProgramTitle());
 }
 
+bool IsForeignReason(const QString& reason) {
+    return QGuiApplication::isRightToLeft() && !reason.isEmpty() && !reason.isRightToLeft();
+}
+
+QString SystemReason(const QString& reason) {
+    if (!IsForeignReason(reason))
+        return reason;
+    return QChar(0x2068) + reason + QChar(0x2069);
+}
+
 QString FileProblem(const QString& path, const QString& problem) {
-    return Translated(parsiva::FileProblemPattern).arg(QDir::toNativeSeparators(path), problem);
+    const QString pattern = Translated(parsiva::FileProblemPattern);
+    const QString file = QDir::toNativeSeparators(path);
+    // A reason the system gives in another script than the interface's stands on its own line,
+    // set apart, so that a right-to-left sentence does not reorder it.
+    if (IsForeignReason(problem))
+        return pattern.arg(file, QString()).trimmed() + QLatin1Char('\n') + SystemReason(problem);
+    return pattern.arg(file, problem);
 }

@@ -55,5 +55,6 @@ void PrintReport(Program& program, QTextEdit& RTB, QWidget* parent) {
         ShowNotice(program, parent, parsiva::ReportNotPrintedMessage,
                    parsiva::NoticeIcon::Critical);
     else
-        ShowCritical(program, parent, parsiva::ReportNotPrintedMessage, printed.problem);
+        ShowCritical(program, parent, parsiva::ReportNotPrintedMessage,
+                     SystemReason(printed.problem));
 }

@@ -34,6 +34,16 @@ QString RunDialog(QWidget* parent, const QString& title, const QString& filter,
                   const ChoiceCheck& check) {
     ReadingFileDialog dialog(parent, title, QtFileDialogs::toQtFilter(filter), check);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.isRightToLeft()) {
+        // Paths and patterns read left to right; in a right-to-left dialog their slashes and
+        // stars would move to the wrong end. The name box, where a path may be typed, lays out
+        // left to right, and the filter shows its patterns set apart, while the dialog still
+        // reads the plain ones.
+        if (auto* name = dialog.findChild<QWidget*>(QStringLiteral("fileNameEdit")))
+            name->setLayoutDirection(Qt::LeftToRight);
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
+        dialog.setNameFilter(QtFileDialogs::toIsolatedFilter(filter));
+    }
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                        : QFileDialog::ExistingFile);
@@ -57,6 +67,18 @@ QString QtFileDialogs::toQtFilter(const QString& filter) {
     if (description.endsWith(patterns))
         return description;
     return description + QLatin1Char(' ') + patterns;
+}
+
+QString QtFileDialogs::toIsolatedFilter(const QString& filter) {
+    const QString plain = toQtFilter(filter);
+    const qsizetype open = plain.lastIndexOf(QLatin1Char('('));
+    if (open < 0 || !plain.endsWith(QLatin1Char(')')))
+        return plain;
+    const QString patterns = plain.mid(open + 1, plain.size() - open - 2);
+    // Shown: the description, then the patterns between isolates; the last parenthesis, which the
+    // dialog hides, keeps the plain patterns it filters by.
+    return plain.left(open).trimmed() + QStringLiteral(" (") + QChar(0x2066) + patterns +
+           QChar(0x2069) + QStringLiteral(") (") + patterns + QLatin1Char(')');
 }
 
 QString QtFileDialogs::getSaveFileName(QWidget* parent, const QString& title, const QString& filter,

@@ -156,6 +156,10 @@ class Persian(unittest.TestCase):
             session.keys(f"alt+{SAVE}")
             dialog = session.window(app, "ذخیرهٔ طالع شما…", "dialog")
             session.screenshot("save-dialog-fa")
+            # Qt's own words in Persian, and the filter's pattern set apart to read as typed.
+            filters = [box.name for box in find_all(dialog, "combo box")]
+            self.assertIn("پروندهٔ طالع (\u2066*.zod\u2069)", filters)
+            self.assertTrue(find(dialog, "label", "جستجو در:"), "Qt's own Look in: in Persian")
             self.type_file_name(session, dialog)
             saved = session.root / (FILE_NAME + ".zod")
             wait_for(saved.exists, what="the reading file")

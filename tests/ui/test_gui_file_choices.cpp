@@ -12,9 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -196,6 +198,33 @@ TEST_F(FileChoices, ReadOnlyFoldersAndFilesAndMissingFoldersAreRefusedUntilAGood
     EXPECT_TRUE(QDir(readOnlyFolder).isEmpty());
     EXPECT_TRUE(report->isVisible());
     QFile::setPermissions(readOnlyFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// In Persian, Qt's own words are Persian, the name box reads a typed path left to right, and the
+// filter shows its pattern set apart, while the dialog still filters by it.
+TEST_F(FileChoices, PersianDialogReadsPathsAndPatternsLeftToRight) {
+    world.speak(InterfaceLanguage::Persian);
+    QStringList seen;
+    inNextDialog([&](QFileDialog* dialog) {
+        EXPECT_TRUE(dialog->isRightToLeft());
+        EXPECT_EQ(Child<QLineEdit>(dialog, "fileNameEdit")->layoutDirection(), Qt::LeftToRight);
+        seen << Child<QComboBox>(dialog, "fileTypeCombo")->currentText()
+             << Child<QLabel>(dialog, "lookInLabel")->text();
+        EXPECT_EQ(dialog->findChild<QFileSystemModel*>()->nameFilters(),
+                  QStringList({QStringLiteral("*.zod")}));
+    });
+    dialogs.getSaveFileName(nullptr, QStringLiteral("ذخیرهٔ طالع شما…"),
+                            QStringLiteral("پروندهٔ طالع | *.zod"), QStringLiteral("zod"));
+    EXPECT_TRUE(m_sawDialog);
+    EXPECT_EQ(seen, QStringList({QStringLiteral("پروندهٔ طالع (\u2066*.zod\u2069)"),
+                                 QStringLiteral("جستجو در:")}));
+}
+
+TEST(IsolatedFilter, SetsThePatternsApartAndKeepsThePlainOnesLast) {
+    EXPECT_EQ(QtFileDialogs::toIsolatedFilter(QStringLiteral("پروندهٔ طالع | *.zod")),
+              QStringLiteral("پروندهٔ طالع (\u2066*.zod\u2069) (*.zod)"));
+    EXPECT_EQ(QtFileDialogs::toIsolatedFilter(QStringLiteral("طالع‌های QX (*.zod)|*.zod")),
+              QStringLiteral("طالع‌های QX (\u2066*.zod\u2069) (*.zod)"));
 }
 
 } // namespace

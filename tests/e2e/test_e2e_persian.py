@@ -105,6 +105,22 @@ class Persian(unittest.TestCase):
             wait_for(lambda: len(session.windows(app)) == 1, what="the main window to go")
             session.screenshot("result-window-fa")
 
+            # The About box by the Help menu's keys, then the exit screen by Exit's.
+            session.focus_window(CAPTION)
+            session.keys("alt+Arabic_ra", "Arabic_dal")
+            about = wait_for(lambda: next((w for w in session.windows(app)
+                                           if find(w, "push button", "تأیید")), None), what="the About box")
+            self.assertTrue(find(about, "label", CAPTION), "the version in Persian digits")
+            session.screenshot("about-box-fa")
+            session.keys("Return")
+            wait_for(lambda: len(session.windows(app)) == 1, what="the About box to close")
+            session.focus_window(CAPTION)
+            session.keys("alt+Arabic_khah")
+            wait_for(lambda: next((w for w in session.windows(app)
+                                   if find(w, "push button", "همین حالا به دوستی معرفی کنید")), None),
+                     what="the exit screen")
+            session.screenshot("exit-screen-fa")
+
     def test_day_and_year_typed_in_latin_and_in_persian_digits(self):
         with Session("persian-typed-date") as session:
             persian_desktop(session)

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 
 namespace {
@@ -48,6 +51,8 @@ TEST(LanguageInstallation, PersianIsPutInPlaceAndTakenAwayAgain) {
         EXPECT_EQ(Translated(parsiva::EnterYourNameMessage), "لطفاً نام خود را وارد کنید");
         EXPECT_EQ(ShownWindowCaption(), "پارسیوا نسخهٔ ۱٫۱۰");
         EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Folder"), "پوشه");
+        // The file dialog's type column, which Qt's Persian catalogue leaves in English.
+        EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(QDir::tempPath())), "پوشه");
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), "تأیید");
         EXPECT_EQ(InterfaceWording().Year(1975), "۱۹۷۵");
         EXPECT_EQ(InterfaceWording().Number(23), "۲۳");

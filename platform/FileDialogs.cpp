@@ -2,8 +2,25 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPainter>
+#include <QProxyStyle>
 
 namespace {
+
+// Draws a combo box's shown text left to right: a painter starts with the application's direction,
+// whatever the box's own, and a path drawn right to left moves its leading slash to the far end.
+class LeftToRightLabel final : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element != CE_ComboBoxLabel)
+            return QProxyStyle::drawControl(element, option, painter, widget);
+        painter->save();
+        painter->setLayoutDirection(Qt::LeftToRight);
+        QProxyStyle::drawControl(element, option, painter, widget);
+        painter->restore();
+    }
+};
 
 // Qt's own dialog everywhere, so default suffix and filters behave the same on every desktop.
 // Every way of choosing (the button, Enter, a double click) ends in accept(), where the
@@ -36,11 +53,17 @@ QString RunDialog(QWidget* parent, const QString& title, const QString& filter,
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (dialog.isRightToLeft()) {
         // Paths and patterns read left to right; in a right-to-left dialog their slashes and
-        // stars would move to the wrong end. The name box, where a path may be typed, lays out
-        // left to right, and the filter shows its patterns set apart, while the dialog still
-        // reads the plain ones.
+        // stars would move to the wrong end. The folder box and the name box, where a path may
+        // be typed, read left to right, and the filter shows its patterns set apart, while the
+        // dialog still reads the plain ones.
         if (auto* name = dialog.findChild<QWidget*>(QStringLiteral("fileNameEdit")))
             name->setLayoutDirection(Qt::LeftToRight);
+        if (auto* folder = dialog.findChild<QWidget*>(QStringLiteral("lookInCombo"))) {
+            folder->setLayoutDirection(Qt::LeftToRight);
+            auto* style = new LeftToRightLabel;
+            style->setParent(folder);
+            folder->setStyle(style);
+        }
         dialog.setOption(QFileDialog::HideNameFilterDetails);
         dialog.setNameFilter(QtFileDialogs::toIsolatedFilter(filter));
     }

@@ -200,13 +200,14 @@ TEST_F(FileChoices, ReadOnlyFoldersAndFilesAndMissingFoldersAreRefusedUntilAGood
     QFile::setPermissions(readOnlyFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-// In Persian, Qt's own words are Persian, the name box reads a typed path left to right, and the
-// filter shows its pattern set apart, while the dialog still filters by it.
+// In Persian, Qt's own words are Persian, the folder and name boxes read paths left to right, and
+// the filter shows its pattern set apart, while the dialog still filters by it.
 TEST_F(FileChoices, PersianDialogReadsPathsAndPatternsLeftToRight) {
     world.speak(InterfaceLanguage::Persian);
     QStringList seen;
     inNextDialog([&](QFileDialog* dialog) {
         EXPECT_TRUE(dialog->isRightToLeft());
+        EXPECT_EQ(Child<QComboBox>(dialog, "lookInCombo")->layoutDirection(), Qt::LeftToRight);
         EXPECT_EQ(Child<QLineEdit>(dialog, "fileNameEdit")->layoutDirection(), Qt::LeftToRight);
         seen << Child<QComboBox>(dialog, "fileTypeCombo")->currentText()
              << Child<QLabel>(dialog, "lookInLabel")->text();

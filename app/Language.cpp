@@ -17,6 +17,17 @@ namespace {
 const QStringList PersianFontFamilies{QStringLiteral("Noto Sans Arabic UI"),
                                       QStringLiteral("DejaVu Sans")};
 
+// Words of Qt's own file dialog that Qt's Persian catalogue lacks (its type column); the program's
+// catalogue carries them under Qt's own context, where Qt looks them up.
+struct QtWord {
+    const char* source;
+    const char* disambiguation;
+};
+[[maybe_unused]] const QtWord QtWordsCarried[] = {
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Folder", "All other platforms"),
+    QT_TRANSLATE_NOOP3("QAbstractFileIconProvider", "Unknown", ""),
+};
+
 std::unique_ptr<QTranslator> Loaded(const QString& name, const QString& folder) {
     static const bool resourcesReady = (InitCatalogueResource(), true);
     Q_UNUSED(resourcesReady);

@@ -36,4 +36,7 @@ public:
                             const QString& defaultSuffix, const ChoiceCheck& check = {}) override;
     // "Description|*.zod" becomes "Description (*.zod)", the description kept word for word.
     static QString toQtFilter(const QString& filter);
+    // The same for a right-to-left dialog that hides its filters' details: the shown patterns
+    // set apart by direction isolates, then the plain ones the dialog filters by.
+    static QString toIsolatedFilter(const QString& filter);
 };

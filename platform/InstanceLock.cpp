@@ -1,9 +1,14 @@
 #include "platform/InstanceLock.h"
 
+#include "core/workflow/LockTexts.h"
+
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QLockFile>
 #include <QStandardPaths>
+
+#include <string>
 
 QtInstanceLock::QtInstanceLock(QString lockPath) : m_path(std::move(lockPath)) {}
 
@@ -11,15 +16,20 @@ QtInstanceLock::~QtInstanceLock() = default;
 
 namespace {
 
+QString Text(std::string_view marked) {
+    return QCoreApplication::translate(std::string(parsiva::TextScope).c_str(),
+                                       std::string(marked).c_str());
+}
+
 // Only a lock that another copy holds keeps this one from running. A lock that cannot be made at
 // all (a read-only or full runtime folder) says nothing about other copies: run, and say why.
 bool RunsDespite(const QLockFile& lock, const QString& path) {
     if (lock.error() == QLockFile::LockFailedError)
         return false;
-    const char* reason = lock.error() == QLockFile::PermissionError ? "no permission to create it"
-                                                                    : "it cannot be created";
-    qWarning().noquote() << QStringLiteral("parsiva: starting without the single-copy lock %1: %2")
-                                .arg(path, QLatin1String(reason));
+    const QString reason =
+        Text(lock.error() == QLockFile::PermissionError ? parsiva::LockNoPermissionReason
+                                                        : parsiva::LockNotCreatedReason);
+    qWarning().noquote() << Text(parsiva::LockNotMadeWarning).arg(path, reason);
     return true;
 }
 

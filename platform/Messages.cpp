@@ -1,5 +1,9 @@
 #include "platform/Messages.h"
 
+#include "core/workflow/WorkflowTexts.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -9,12 +13,25 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
 }
 } // namespace
 
+#include <string>
+
+namespace {
+
+QString Answer(std::string_view text) {
+    return QCoreApplication::translate(std::string(parsiva::TextScope).c_str(),
+                                       std::string(text).c_str());
+}
+
+} // namespace
+
 MessageAnswer QtMessages::show(QWidget* parent, const QString& text, MessageIcon icon,
                                MessageButtons buttons, const QString& caption) {
     QMessageBox box(ToQtIcon(icon), caption, text, QMessageBox::NoButton, parent);
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
+        box.button(QMessageBox::Yes)->setText(Answer(parsiva::YesAnswer));
+        box.button(QMessageBox::No)->setText(Answer(parsiva::NoAnswer));
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }

@@ -2,18 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fa" sourcelanguage="en">
 <context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>پوشه</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>ناشناخته</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Find your sign in the Iranian (Persian) zodiac.</source>
-        <translation>نشان فلکی خود را در طالع‌بینی ایرانی (پارسی) بیابید.</translation>
+        <translation>نشان خود را در منطقةالبروج ایرانی بیابید.</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation>این راهنما را نشان می‌دهد و پایان می‌یابد.</translation>
+        <translation>نمایش همین راهنما و پایان کار.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation>نسخه را نشان می‌دهد و پایان می‌یابد.</translation>
+        <translation>نمایش نسخهٔ برنامه و پایان کار.</translation>
     </message>
     <message>
         <source>FILE</source>
@@ -22,11 +34,11 @@
     </message>
     <message>
         <source>A reading file (.zod) to open.</source>
-        <translation>پروندهٔ طالعی (⁨.zod⁩) که باز می‌شود.</translation>
+        <translation>پروندهٔ طالعی (⁨.zod⁩) که باید باز شود.</translation>
     </message>
     <message>
         <source>Usage: %1 [options] [FILE]</source>
-        <translation>طرز استفاده: ⁨%1⁩ [گزینه‌ها] [پرونده]</translation>
+        <translation>شیوهٔ اجرا: ⁨%1⁩ [گزینه‌ها] [پرونده]</translation>
     </message>
     <message>
         <source>Only one file can be opened.</source>
@@ -113,7 +125,7 @@
     </message>
     <message>
         <source>Co-brand offer</source>
-        <translation>پیشنهاد نام هم‌برند</translation>
+        <translation>پیشنهاد نسخه با نام مشترک</translation>
     </message>
 </context>
 <context>
@@ -132,19 +144,19 @@
     </message>
     <message>
         <source>Save Your Zodiac Signs Result ....</source>
-        <translation>ذخیرهٔ نتیجهٔ نشان فلکی شما ....</translation>
+        <translation>ذخیرهٔ طالع شما…</translation>
     </message>
     <message>
         <source>Rich Text Format | *.zod</source>
-        <translation>قالب متن غنی | *.zod</translation>
+        <translation>پروندهٔ طالع | *.zod</translation>
     </message>
     <message>
         <source>Select the source file</source>
-        <translation>پروندهٔ مبدأ را برگزینید</translation>
+        <translation>پروندهٔ طالع را برگزینید</translation>
     </message>
     <message>
         <source>QX Zodiac Signs (*.zod)|*.zod</source>
-        <translation>نشان‌های فلکی QX (*.zod)|*.zod</translation>
+        <translation>پرونده‌های طالع QX (*.zod)|*.zod</translation>
     </message>
     <message>
         <source>Name: </source>
@@ -156,7 +168,7 @@
     </message>
     <message>
         <source>Sun Sign: </source>
-        <translation>نشان خورشیدی: </translation>
+        <translation>نشان: </translation>
     </message>
     <message>
         <source>Season: </source>
@@ -168,7 +180,7 @@
     </message>
     <message>
         <source>Sun Sign Description: </source>
-        <translation>شرح نشان خورشیدی: </translation>
+        <translation>شرح نشان: </translation>
     </message>
     <message>
         <source>%1 %2, %3</source>
@@ -236,7 +248,7 @@
     </message>
     <message>
         <source>If you were born between March 21 and April 20, your sign is Farvardin, the first month of the Persian calendar. It is ruled by the deity who shares its name, Farvardin, an offspring of the Farevashi, the guardian spirits who return to the world of the living each spring. Because the month opens the Persian New Year, your sign carries the spirit of fresh beginnings. You have courage to spare and an energy that carries others along with you; people are drawn to your warmth and charm, and you are often the first to step forward when something new must be tried. Be careful, though: your temper is short, and a quick flash of anger can undo in a moment the goodwill you have spent months building.</source>
-        <translation>اگر میان ۲۱ مارس و ۲۰ آوریل به دنیا آمده‌اید، نشان شما فروردین است، نخستین ماه گاه‌شماری ایرانی. فرمانروای آن ایزدی هم‌نام خود اوست، فروردین، زادهٔ فروهرها، روان‌های نگهبانی که هر بهار به جهان زندگان بازمی‌گردند. از آن‌جا که این ماه سال نوی ایرانی را می‌گشاید، نشان شما روح آغازهای تازه را در خود دارد. دلیری‌تان بی‌دریغ است و نیرویی دارید که دیگران را هم با خود همراه می‌کند؛ مردم شیفتهٔ گرمی و دلربایی شما می‌شوند و اغلب نخستین کسی هستید که برای آزمودن کاری نو پیش‌قدم می‌شود. با این همه هشیار باشید: زود از کوره در می‌روید، و یک دم خشم می‌تواند حسن‌نیتی را که ماه‌ها برایش کوشیده‌اید در یک آن بر باد دهد.</translation>
+        <translation>اگر میان ۲۱ مارس و ۲۰ آوریل به دنیا آمده‌اید، نشان شما فروردین است، نخستین ماه گاه‌شماری ایرانی. ایزدی که بر این ماه فرمان می‌راند با آن هم‌نام است: فروردین، زادهٔ فروهرها، همان روان‌های نگهبانی که هر بهار به جهان زندگان بازمی‌گردند. از آنجا که این ماه سال نوی ایرانی را می‌گشاید، نشان شما شور آغازهای تازه را در خود دارد. از دلیری چیزی کم ندارید و شور و نیرویتان دیگران را هم با شما همراه می‌کند؛ گرمی و گیرایی‌تان مردم را به سویتان می‌کشد، و هرگاه کاری نو را باید آزمود، اغلب شما نخستین کسی هستید که پیش‌قدم می‌شود. اما هشیار باشید: زود از کوره در می‌روید، و خشمی زودگذر می‌تواند مهر و اعتمادی را که ماه‌ها در دل دیگران پرورده‌اید، در یک دم بر باد دهد.</translation>
     </message>
     <message>
         <source>ORDIBEHESHT (TAURUS)</source>
@@ -248,7 +260,7 @@
     </message>
     <message>
         <source>Born between April 21 and May 21, you belong to Ordibehest, the second sign of the Persian year. Its presiding deity is Asha Vahishta, one of the six Amesha Spentas, the god of the noon heat and the guardian of truth and righteousness. Like the steady sun at midday, you hold your course: once you have decided on something, your determination is firm and your patience almost endless. You build slowly, you finish what you start, and friends rely on your calm good sense. The same attachment that makes you so dependable can turn against you, however. Guard against greed and jealousy, and remember that the people you love are not possessions to be held on to.</source>
-        <translation>اگر میان ۲۱ آوریل و ۲۱ مه به دنیا آمده‌اید، از آن اردیبهشت هستید، دومین نشان سال ایرانی. ایزد نگهبان آن اشه وهیشته است، یکی از شش امشاسپند، ایزد گرمای نیمروز و نگهبان راستی و درستی. چون خورشید پایدار نیمروز، راه خود را نگه می‌دارید: همین که دربارهٔ چیزی تصمیم بگیرید، عزمتان استوار است و شکیبایی‌تان کمابیش بی‌پایان. آهسته می‌سازید، آنچه را آغاز کرده‌اید به پایان می‌رسانید و دوستانتان به خرد آرام شما تکیه می‌کنند. با این حال همان دلبستگی که شما را چنین درخور اعتماد می‌کند، می‌تواند به زیانتان بچرخد. از آز و رشک بپرهیزید و به یاد داشته باشید که کسانی که دوستشان دارید دارایی‌هایی نیستند که باید در چنگ نگاهشان داشت.</translation>
+        <translation>اگر میان ۲۱ آوریل و ۲۱ مه به دنیا آمده‌اید، نشانتان اردیبهشت است، دومین نشان سال ایرانی. ایزد نگهبان آن اشه وهیشته است، یکی از شش امشاسپند، ایزد گرمای نیمروز و پاسدار راستی و درستی. شما نیز چون خورشید پابرجای نیمروز از راهی که برگزیده‌اید بازنمی‌گردید: همین که بر کاری دل نهادید، عزمتان استوار است و شکیبایی‌تان گویی پایانی ندارد. آهسته و پیوسته پیش می‌روید، هر کاری را که آغاز کنید به سرانجام می‌رسانید، و دوستانتان به آرامش و خرد شما پشتگرم‌اند. اما همین دلبستگی که شما را چنین مایهٔ اطمینان می‌کند، می‌تواند گریبان خودتان را بگیرد. از آز و رشک بپرهیزید و به یاد داشته باشید که عزیزانتان دارایی شما نیستند که در چنگشان نگه دارید.</translation>
     </message>
     <message>
         <source>KHORDAD (GEMINI)</source>
@@ -272,7 +284,7 @@
     </message>
     <message>
         <source>If your birthday falls between June 22 and July 22, your sign is Tir, the first month of summer. It is watched over by Tishtrya, the lord of the scribes, whom the ancients compared with the Babylonian Nabu and with the Roman Mercury, and who was also honoured as the protector of rain that ends the summer drought. From this patron you have received the gift of a rich imagination and a sharp intuition; you often sense what others feel before they say a word, and your compassion makes you a natural comforter for friends in trouble. You are happiest when you can create something, whether a home, a story or a garden. Your moods, however, rise and fall like the tides, and those around you may struggle to keep up with them.</source>
-        <translation>اگر زادروزتان میان ۲۲ ژوئن و ۲۲ ژوئیه است، نشان شما تیر است، نخستین ماه تابستان. نگهبان آن تیشتریه است، سرور دبیران، که پیشینیان او را با نبوی بابلی و مرکوری رومی سنجیده‌اند و در مقام نگهبان بارانی که خشکسالی تابستان را پایان می‌دهد نیز گرامی می‌داشتند. از این پشتیبان، موهبت خیالی پربار و شهودی تیز به شما رسیده است؛ اغلب پیش از آن‌که دیگران سخنی بگویند احساسشان را درمی‌یابید، و همدلی‌تان شما را دلداری طبیعی برای دوستان گرفتار می‌کند. هنگامی شادترید که بتوانید چیزی بیافرینید، خواه خانه‌ای باشد، خواه داستانی یا باغی. با این همه حال‌وهوایتان چون جزرومد دریا بالا و پایین می‌رود، و اطرافیانتان شاید به دشواری همپای آن شوند.</translation>
+        <translation>اگر زادروزتان میان ۲۲ ژوئن و ۲۲ ژوئیه است، نشان شما تیر است، نخستین ماه تابستان. نگهبان آن تیشتریه است، سرور دبیران، که پیشینیان او را همانند نبوی بابلی و مرکوری رومی دانسته‌اند و در مقام نگهبان بارانی که به خشکسالی تابستان پایان می‌دهد نیز گرامی‌اش می‌داشتند. از این پشتیبان، خیالی پربار و شهودی تیز به شما رسیده است؛ اغلب پیش از آنکه دیگران سخنی بگویند، احساسشان را درمی‌یابید، و با این همدلی، غمخواری برای دوستان گرفتار در سرشت شماست. هنگامی شادترید که چیزی بیافرینید، خواه خانه‌ای باشد، خواه داستانی یا باغی. اما حال‌وهوایتان چون جزرومد دریا بالا و پایین می‌رود، و اطرافیانتان گاه به‌سختی با آن همراه می‌شوند.</translation>
     </message>
     <message>
         <source>MORDAD (LEO)</source>
@@ -320,7 +332,7 @@
     </message>
     <message>
         <source>If you were born between October 24 and November 22, your sign is Aban, the month of the waters. Its deity is Ap, the guardian of all waters, from the rivers to the deepest seas, and it is fitting that your Western counterpart, Scorpio, is also a water sign. Still waters run deep, and so do you. Your feelings are intense, your gaze is steady, and there is a magnetism about you that draws others in even when you say very little. Once you commit to a person or a cause you give it everything. That same depth has a darker side: you can grow possessive of those you love, and your obstinacy may keep you fighting long after a battle is lost.</source>
-        <translation>اگر میان ۲۴ اکتبر و ۲۲ نوامبر به دنیا آمده‌اید، نشان شما آبان است، ماه آب‌ها. ایزد آن آپ است، نگهبان همهٔ آب‌ها از رودها تا ژرف‌ترین دریاها، و بجاست که همتای غربی شما، عقرب، نیز نشانی آبی باشد. آب آرام ژرف است، و شما نیز چنین‌اید. احساساتتان پرشور است، نگاهتان استوار، و کششی در شماست که دیگران را به سویتان می‌کشد حتی وقتی سخن اندکی می‌گویید. همین که به کسی یا آرمانی دل ببندید، همه‌چیزتان را پایش می‌گذارید. همین ژرفا روی تاریک‌تری هم دارد: ممکن است دربارهٔ عزیزانتان انحصارطلب شوید، و یک‌دندگی‌تان شاید شما را دیرزمانی پس از باختن نبرد همچنان به جنگیدن وادارد.</translation>
+        <translation>اگر میان ۲۴ اکتبر و ۲۲ نوامبر به دنیا آمده‌اید، نشان شما آبان است، ماه آب‌ها. ایزد آن آپ است، نگهبان همهٔ آب‌ها، از رودها تا ژرف‌ترین دریاها، و چه بجاست که همتای غربی شما، عقرب، نیز از نشان‌های عنصر آب باشد. آب آرام ژرف است، و شما نیز آرام و ژرفید. احساساتتان پرشور است و نگاهتان استوار، و کششی در شماست که دیگران را به سویتان می‌کشد، حتی هنگامی که کم سخن می‌گویید. همین که دل به کسی یا آرمانی ببندید، از هیچ چیز دریغ نمی‌کنید. این ژرفا روی تاریک‌تری هم دارد: ممکن است عزیزانتان را تنها از آن خود بخواهید، و یک‌دندگی‌تان شاید شما را دیرزمانی پس از باختن نبرد همچنان به ستیز وادارد.</translation>
     </message>
     <message>
         <source>AZAR (SAGITTARIUS)</source>
@@ -332,7 +344,7 @@
     </message>
     <message>
         <source>Born between November 23 and December 21, you fall under Azar, the month of fire. It is ruled by Adur, the divinity of fire, who has often been compared with Agni, the fire god of the Hindus, and whose flame burned without rest in the temples of ancient Persia. That flame burns in you too. You are full of energy and meet every challenge with courage and élan, and your honesty is so direct that it can startle people who are used to polite evasions. Friends treasure your loyalty, for you stand by them when others walk away. Your great weakness is over-confidence: sure that you will succeed, you may leap before you look, and a little more caution would save you from many burns.</source>
-        <translation>اگر میان ۲۳ نوامبر و ۲۱ دسامبر به دنیا آمده‌اید، زیر نشان آذر هستید، ماه آتش. فرمانروای آن آتر است، ایزد آتش، که او را اغلب با اگنی، خدای آتش هندوان، سنجیده‌اند و شعله‌اش در آتشکده‌های ایران باستان بی‌وقفه می‌سوخت. این شعله در شما نیز می‌سوزد. سرشار از نیرو هستید و با دلیری و شور به پیشواز هر چالشی می‌روید، و راستگویی‌تان چنان بی‌پرده است که کسانی را که به طفره‌های مؤدبانه خو گرفته‌اند شگفت‌زده می‌کند. دوستانتان وفاداری شما را گرامی می‌دارند، زیرا هنگامی که دیگران پشت می‌کنند در کنارشان می‌مانید. بزرگ‌ترین ضعف شما اعتمادبه‌نفس بیش از اندازه است: چون از کامیابی خود مطمئنید، شاید پیش از نگریستن بپرید، و اندکی احتیاط بیشتر شما را از بسیاری سوختگی‌ها در امان می‌داشت.</translation>
+        <translation>اگر میان ۲۳ نوامبر و ۲۱ دسامبر به دنیا آمده‌اید، زیر نشان آذر هستید، ماه آتش. فرمانروای آن آتر است، ایزد آتش، که او را بارها با اگنی، خدای آتش هندوان، سنجیده‌اند و شعله‌اش در آتشکده‌های ایران باستان هیچ‌گاه خاموش نمی‌شد. این شعله در شما نیز زبانه می‌کشد. سرشار از نیرویید و با دلیری و شور به پیشواز هر چالشی می‌روید، و چنان رک و بی‌پرده‌اید که کسانی که به تعارف و طفره‌های مؤدبانه خو گرفته‌اند، از راستگویی‌تان جا می‌خورند. دوستانتان وفاداری شما را ارج می‌نهند، چون آنگاه که دیگران پشت می‌کنند، شما در کنارشان می‌مانید. بزرگ‌ترین ضعفتان اعتمادبه‌نفس بیش از اندازه است: چنان به کامیابی خود اطمینان دارید که شاید بی‌گدار به آب بزنید، و اندکی احتیاط بیشتر بسیاری از این آتش‌ها را از دامنتان دور نگه می‌دارد.</translation>
     </message>
     <message>
         <source>DEY (CAPRICORN)</source>
@@ -344,7 +356,7 @@
     </message>
     <message>
         <source>If your birthday lies between December 22 and January 20, you are born under the sign of Dadar, the Creator, in the month of Dey, which is devoted to Ahura Mazda himself. It is the heart of winter, when the nights are longest and the fields lie asleep under frost, and people of this sign have learned to thrive when times are hard. You are resourceful and find a way through where others see only walls; your wit is quick and dry and rarely fails you in company; and your will, once set, is very strong. Watch out for a pessimistic turn of mind that always expects the worst, and for a jealousy that can sour your closest bonds.</source>
-        <translation>اگر زادروزتان میان ۲۲ دسامبر و ۲۰ ژانویه است، زیر نشان دادار، آفریدگار، به دنیا آمده‌اید، در ماه دی که ویژهٔ خود اهورامزداست. این ماه دل زمستان است، هنگامی که شب‌ها از همیشه بلندترند و کشتزارها زیر یخبندان خفته‌اند، و مردمان این نشان آموخته‌اند که در روزگار سخت شکوفا شوند. کاردان هستید و آن‌جا که دیگران تنها دیوار می‌بینند راهی می‌یابید؛ شوخ‌طبعی‌تان تند و خشک است و در جمع کمتر شما را تنها می‌گذارد؛ و اراده‌تان، همین که بر چیزی قرار گیرد، بسیار نیرومند است. از گرایشی بدبینانه که همیشه چشم به راه بدترین است، و از رشکی که می‌تواند نزدیک‌ترین پیوندهایتان را تلخ کند، بپرهیزید.</translation>
+        <translation>اگر زادروزتان میان ۲۲ دسامبر و ۲۰ ژانویه است، زیر نشان دادار، آفریدگار، به دنیا آمده‌اید، در ماه دی که ویژهٔ خود اهورامزداست. این ماه دل زمستان است، هنگامی که شب‌ها از همیشه بلندترند و کشتزارها زیر یخبندان به خواب رفته‌اند، و مردمان این نشان آموخته‌اند که در روزگار سخت نه‌تنها تاب بیاورند، که بالنده شوند. کاردانید و آنجا که دیگران جز دیوار نمی‌بینند، راهی می‌یابید؛ حاضرجوابید و طنزی زیرپوستی دارید که در جمع کمتر شما را تنها می‌گذارد؛ و اراده‌تان، همین که بر کاری قرار گرفت، بسیار استوار است. از بدبینی‌ای که همیشه چشم به راه بدترین پیشامد است، و از رشکی که می‌تواند نزدیک‌ترین پیوندهایتان را تلخ کند، بپرهیزید.</translation>
     </message>
     <message>
         <source>BAHMAN (AQUARIUS)</source>
@@ -356,7 +368,7 @@
     </message>
     <message>
         <source>Born between January 21 and February 19, you belong to Bahman, the second month of the Persian winter. Its deity is Vohu Manah, the spirit of the good mind and the protector of all creatures, from the animals of the field to the birds of the air. Something of his kindness shows in the way you care for every living thing. You are exuberant and talkative, never short of an opinion or a story, and your intelligence lets you see connections that others miss. Above all you are idealistic: you dream of a fairer and better world and will gladly work long hours to bring it about. Just keep one foot on the ground, so that your grand visions can take root.</source>
-        <translation>اگر میان ۲۱ ژانویه و ۱۹ فوریه به دنیا آمده‌اید، از آن بهمن هستید، دومین ماه زمستان ایرانی. ایزد آن وهومنه است، روان اندیشهٔ نیک و نگهبان همهٔ آفریدگان، از جانوران دشت تا پرندگان آسمان. پرتوی از مهربانی او در شیوه‌ای که از هر جانداری پرستاری می‌کنید پیداست. سرزنده و پرحرف هستید، هرگز بی‌نظر یا بی‌داستان نمی‌مانید، و هوشتان به شما امکان می‌دهد پیوندهایی را ببینید که از چشم دیگران پنهان می‌ماند. از همه مهم‌تر آرمان‌گرا هستید: جهانی دادگرانه‌تر و بهتر را در سر می‌پرورانید و با خرسندی ساعت‌ها کار می‌کنید تا آن را پدید آورید. تنها یک پایتان را بر زمین نگه دارید تا رؤیاهای بزرگتان ریشه بدوانند.</translation>
+        <translation>اگر میان ۲۱ ژانویه و ۱۹ فوریه به دنیا آمده‌اید، نشانتان بهمن است، دومین ماه زمستان ایرانی. ایزد آن وهومنه است، مینوی اندیشهٔ نیک و نگهبان همهٔ آفریدگان، از جانوران دشت تا پرندگان آسمان. پرتوی از مهربانی او را در مهری که به هر جانداری دارید می‌توان دید. سرزنده و اهل گفت‌وگویید، همیشه نظری برای گفتن و داستانی برای تعریف کردن دارید، و هوشتان پیوندهایی را می‌بیند که از چشم دیگران پنهان می‌ماند. از همه بیشتر آرمان‌گرایید: جهانی دادگرانه‌تر و بهتر را در سر می‌پرورانید و با دل و جان ساعت‌ها کار می‌کنید تا آن را بسازید. فقط پایتان را از زمین واقعیت جدا نکنید تا رؤیاهای بزرگتان ریشه بگیرند.</translation>
     </message>
     <message>
         <source>ESFAND (PISCES)</source>
@@ -368,7 +380,7 @@
     </message>
     <message>
         <source>Esfand, the last month of the Persian year, closes the winter and leads the world towards the New Year. It belongs to the goddess Spenta Armaiti, the protector of nature and of the earth, and the patron of merchants and farmers, whose labour depends on her favour; the Greeks would have recognised her in Demeter, the mother of the harvest. If this is your sign, you share her tender heart. Your compassion is boundless and your sensitivity lets you feel the joys and sorrows of others as if they were your own. Artists, healers and dreamers are often born in this month. Yet your trusting nature makes you gullible, easily led by those who mean you no good, and without a clear goal you may drift from one path to the next.</source>
-        <translation>اسفند، واپسین ماه سال ایرانی، زمستان را به پایان می‌برد و جهان را به سوی سال نو رهنمون می‌شود. این ماه از آن ایزدبانو سپنته آرمئیتی است، نگهبان طبیعت و زمین، و پشتیبان بازرگانان و کشاورزان که کارشان به لطف او بسته است؛ یونانیان او را در دمتر، مادر خرمن، بازمی‌شناختند. اگر این نشان شماست، در دل مهربان او شریک هستید. همدلی‌تان بی‌کران است و حساسیتتان به شما امکان می‌دهد شادی‌ها و اندوه‌های دیگران را چنان حس کنید که گویی از آن خودتان است. هنرمندان، درمانگران و رؤیاپردازان اغلب در این ماه به دنیا می‌آیند. با این همه، سرشت زودباورتان شما را ساده‌لوح می‌کند و به آسانی فریب کسانی را می‌خورید که خیر شما را نمی‌خواهند، و بی هدفی روشن شاید از راهی به راه دیگر سرگردان شوید.</translation>
+        <translation>اسفند، واپسین ماه سال ایرانی، زمستان را به سر می‌رساند و جهان را به پیشواز سال نو می‌برد. این ماه از آن ایزدبانو سپنته آرمئیتی است، نگهبان طبیعت و زمین و پشتیبان بازرگانان و کشاورزان، که کارشان در گرو لطف اوست؛ یونانیان شاید او را در چهرهٔ دمتر، مادر خرمن، بازمی‌شناختند. اگر این نشان شماست، دلی به مهربانی دل او دارید. همدلی‌تان بی‌کران است و چنان نازک‌دلید که شادی و اندوه دیگران را چون شادی و اندوه خود حس می‌کنید. هنرمندان، درمانگران و رؤیاپردازان اغلب در این ماه به دنیا می‌آیند. با این همه، چون به همه اعتماد می‌کنید زودباورید و بدخواهان به آسانی شما را به راه خود می‌کشانند، و بی هدفی روشن شاید از این راه به آن راه سرگردان شوید.</translation>
     </message>
     <message>
         <source>Spring</source>
@@ -412,19 +424,19 @@
     </message>
     <message>
         <source>Programs like this one exist only because of the support of their users. The best way to support us is to visit the Velmora Forums discussion board regularly and to take part in its discussions and activities. Thank you!</source>
-        <translation>برنامه‌هایی مانند این تنها به پشتوانهٔ کاربرانشان پابرجا می‌مانند. بهترین راه پشتیبانی از ما این است که همواره به تالار گفت‌وگوی Velmora Forums سر بزنید و در گفت‌وگوها و فعالیت‌هایش شرکت کنید. سپاسگزاریم!</translation>
+        <translation>برنامه‌هایی مانند این تنها به پشتوانهٔ کاربرانشان پابرجا می‌مانند. بهترین راه پشتیبانی از ما این است که مرتب به تالار گفت‌وگوی Velmora Forums سر بزنید و در گفت‌وگوها و فعالیت‌هایش شرکت کنید. سپاسگزاریم!</translation>
     </message>
     <message>
         <source>Please visit the Velmora Forums discussion board regularly and support it by taking part. Without your visits we cannot go on supporting and maintaining programs like this one, so do drop by and join in today.</source>
-        <translation>لطفاً همواره به تالار گفت‌وگوی Velmora Forums سر بزنید و با شرکت در آن پشتیبانش باشید. بی دیدارهای شما نمی‌توانیم به پشتیبانی و نگهداری برنامه‌هایی مانند این ادامه دهیم؛ پس همین امروز سری بزنید و به ما بپیوندید.</translation>
+        <translation>لطفاً مرتب به تالار گفت‌وگوی Velmora Forums سر بزنید و با شرکت در آن پشتیبانش باشید. بی دیدارهای شما نمی‌توانیم به پشتیبانی و نگهداری برنامه‌هایی مانند این ادامه دهیم؛ پس همین امروز سری بزنید و به ما بپیوندید.</translation>
     </message>
     <message>
         <source>Velmora Forums is a free online discussion forum on astrology. Visiting it regularly helps us develop and maintain this program, so please come by often.</source>
-        <translation>تالار گفت‌وگوی Velmora Forums انجمنی رایگان و برخط دربارهٔ طالع‌بینی است. سر زدن همیشگی به آن به ما کمک می‌کند این برنامه را گسترش دهیم و نگه داریم؛ پس لطفاً بسیار سر بزنید.</translation>
+        <translation>تالار گفت‌وگوی Velmora Forums انجمنی رایگان و برخط دربارهٔ طالع‌بینی است. هر بار که به آن سر می‌زنید، به ما کمک می‌کنید این برنامه را گسترش دهیم و نگه داریم؛ پس لطفاً زیاد سر بزنید.</translation>
     </message>
     <message>
         <source>Velmora Forums needs your help! By visiting the discussion board regularly and taking part in it, you let us maintain this program and develop many more programs like it. See you there soon.</source>
-        <translation>تالار گفت‌وگوی Velmora Forums به کمک شما نیاز دارد! با سر زدن همیشگی به آن و شرکت در گفت‌وگوهایش، به ما امکان می‌دهید این برنامه را نگه داریم و برنامه‌های بسیار دیگری مانند آن بسازیم. به زودی آن‌جا می‌بینیمتان.</translation>
+        <translation>تالار گفت‌وگوی Velmora Forums به کمک شما نیاز دارد! با سر زدن مرتب به آن و شرکت در گفت‌وگوهایش، به ما امکان می‌دهید این برنامه را نگه داریم و برنامه‌های بسیار دیگری مانند آن بسازیم. به زودی آنجا می‌بینیمتان.</translation>
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
@@ -469,6 +481,26 @@
     <message>
         <source>%1 v%2</source>
         <translation>%1 نسخهٔ %2</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;بله</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;خیر</translation>
+    </message>
+    <message>
+        <source>parsiva: starting without the single-copy lock %1: %2</source>
+        <translation>parsiva: برنامه بدون قفل تک‌نسخه‌ای ⁨%1⁩ آغاز می‌شود: %2</translation>
+    </message>
+    <message>
+        <source>no permission to create it</source>
+        <translation>اجازهٔ ساختن آن نیست</translation>
+    </message>
+    <message>
+        <source>it cannot be created</source>
+        <translation>ساختن آن ممکن نیست</translation>
     </message>
     <message>
         <source>Application is already running</source>
@@ -544,7 +576,7 @@
     </message>
     <message>
         <source>Parsiva is an interactive astrological program that tells you your Iranian astrology sign and the personality traits that come with it from your date of birth. Enter your name and birthday, and Parsiva finds your place in the Persian zodiac.</source>
-        <translation>پارسیوا برنامه‌ای تعاملی در طالع‌بینی است که از روی تاریخ تولدتان نشان طالع ایرانی شما و ویژگی‌های شخصیتی همراه آن را به شما می‌گوید. نام و زادروزتان را وارد کنید تا پارسیوا جایگاه شما را در منطقةالبروج ایرانی بیابد.</translation>
+        <translation>پارسیوا برنامه‌ای تعاملی در طالع‌بینی است که از روی تاریخ تولدتان نشان ایرانی شما و ویژگی‌های شخصیتی همراه آن را به شما می‌گوید. نام و زادروزتان را وارد کنید تا پارسیوا جایگاه شما را در منطقةالبروج ایرانی بیابد.</translation>
     </message>
     <message>
         <source>Description</source>
@@ -564,7 +596,7 @@
     </message>
     <message>
         <source>Home page</source>
-        <translation>صفحهٔ خانگی</translation>
+        <translation>صفحهٔ اصلی</translation>
     </message>
     <message>
         <source>OK</source>
@@ -583,7 +615,7 @@
     </message>
     <message>
         <source>Visit the home page</source>
-        <translation>دیدن صفحهٔ خانگی</translation>
+        <translation>دیدن صفحهٔ اصلی</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -650,7 +682,7 @@
     </message>
     <message>
         <source>Iranian Astrology Sign</source>
-        <translation>نشان طالع ایرانی</translation>
+        <translation>نشان ایرانی</translation>
     </message>
     <message>
         <source>Season</source>
@@ -689,7 +721,7 @@
     <name>frmMain</name>
     <message>
         <source>Parsiva gives your Iranian astrology sign based on your date of birth. Just enter your date of birth and get your reading!</source>
-        <translation>پارسیوا از روی تاریخ تولدتان نشان طالع ایرانی شما را می‌گوید. کافی است تاریخ تولدتان را وارد کنید و طالع خود را ببینید!</translation>
+        <translation>پارسیوا از روی تاریخ تولدتان نشان ایرانی شما را می‌گوید. کافی است تاریخ تولدتان را وارد کنید و طالع خود را ببینید!</translation>
     </message>
     <message>
         <source>Personal Details</source>
@@ -717,7 +749,7 @@
     </message>
     <message>
         <source>&amp;Find My Iranian Astrology Sign</source>
-        <translation>&amp;پیدا کردن نشان طالع ایرانی من</translation>
+        <translation>&amp;یافتن نشان ایرانی من</translation>
     </message>
     <message>
         <source>&amp;Open Previously Saved Reading</source>

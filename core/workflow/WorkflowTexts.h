@@ -25,4 +25,9 @@ inline constexpr std::string_view WrongFebruaryDayMessage =
 inline constexpr std::string_view WrongThirtyFirstMessage =
     QT_TRANSLATE_NOOP("Parsiva", "Please Enter Correct Date Or Month !");
 
+// The answers to a question, with their access keys: Persian pairs «بله» with «خیر», where Qt's
+// own catalogue says the plain «نه».
+inline constexpr std::string_view YesAnswer = QT_TRANSLATE_NOOP("Parsiva", "&Yes");
+inline constexpr std::string_view NoAnswer = QT_TRANSLATE_NOOP("Parsiva", "&No");
+
 } // namespace parsiva

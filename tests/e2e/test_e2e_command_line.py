@@ -105,9 +105,9 @@ class WithoutADisplay(unittest.TestCase):
         persian = {"LANG": "fa_IR.UTF-8", "LANGUAGE": "fa"}
         cases = [
             # the desktop's language, arguments, exit code, what the answering stream has
-            (persian, ["--help"], 0, ["طرز استفاده: \u2068parsiva\u2069 [گزینه‌ها] [پرونده]", "گزینه‌ها:",
-                                      "-v, --version  نسخه را نشان می‌دهد و پایان می‌یابد."]),
-            (persian, ["--bogus"], 2, ["parsiva: گزینهٔ ناشناخته: «bogus».", "طرز استفاده:"]),
+            (persian, ["--help"], 0, ["شیوهٔ اجرا: \u2068parsiva\u2069 [گزینه‌ها] [پرونده]", "گزینه‌ها:",
+                                      "-v, --version  نمایش نسخهٔ برنامه و پایان کار."]),
+            (persian, ["--bogus"], 2, ["parsiva: گزینهٔ ناشناخته: «bogus».", "شیوهٔ اجرا:"]),
             # English comes first on the list, so English it is, though Persian follows.
             ({"LANG": "fa_IR.UTF-8", "LANGUAGE": "en:fa"}, ["--help"], 0, ["Usage: parsiva [options] [FILE]"]),
             # The formats' locale alone does not choose the language.

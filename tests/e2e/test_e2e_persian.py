@@ -3,6 +3,7 @@ keyboard, a refusal in Persian, a Persian name saved, opened again and printed."
 
 import subprocess
 import sys
+import time
 import unicodedata
 import unittest
 from pathlib import Path
@@ -12,14 +13,14 @@ import harness  # noqa: E402
 from harness import Session, find, find_all, text_of, wait_for  # noqa: E402
 from private_cups import PrivateCups  # noqa: E402
 
-CAPTION = "پارسیوا نسخهٔ 1.10"
+CAPTION = "پارسیوا نسخهٔ ۱٫۱۰"
 TITLE = "پارسیوا"
 NAME = "سارا رضایی"
 FILE_NAME = "طالع"
-# The access keys as the Persian layout types them: پ opens the File menu and there runs Find,
+# The access keys as the Persian layout types them: پ opens the File menu, ی there runs Find,
 # چ prints, ذ saves, ب goes back on the result window and opens a reading on the main window.
-FILE_MENU, FIND, PRINT, SAVE, BACK_OR_OPEN = "Arabic_peh", "Arabic_peh", "Arabic_tcheh", "Arabic_thal", "Arabic_beh"
-REPORT_LINES = ["نام: " + NAME, "تاریخ تولد: ۲۳ اوت ۱۹۷۵", "نشان خورشیدی: شهریور (سنبله)",
+FILE_MENU, FIND, PRINT, SAVE, BACK_OR_OPEN = "Arabic_peh", "Farsi_yeh", "Arabic_tcheh", "Arabic_thal", "Arabic_beh"
+REPORT_LINES = ["نام: " + NAME, "تاریخ تولد: ۲۳ اوت ۱۹۷۵", "نشان: شهریور (سنبله)",
                 "فصل: تابستان", "ایزد: خشتره وئیریه"]
 
 
@@ -76,7 +77,7 @@ class Persian(unittest.TestCase):
 
     def result_texts(self, window):
         labels = {label.description: label.name for label in find_all(window, "label")}
-        return [labels.get(field) for field in ("نشان طالع ایرانی", "فصل", "ایزد")]
+        return [labels.get(field) for field in ("نشان ایرانی", "فصل", "ایزد")]
 
     def test_reading_road_by_the_persian_keyboard(self):
         with Session("persian-road") as session:
@@ -104,6 +105,47 @@ class Persian(unittest.TestCase):
             wait_for(lambda: len(session.windows(app)) == 1, what="the main window to go")
             session.screenshot("result-window-fa")
 
+            # The About box by the Help menu's keys, then the exit screen by Exit's.
+            session.focus_window(CAPTION)
+            session.keys("alt+Arabic_ra", "Arabic_dal")
+            about = wait_for(lambda: next((w for w in session.windows(app)
+                                           if find(w, "push button", "تأیید")), None), what="the About box")
+            self.assertTrue(find(about, "label", CAPTION), "the version in Persian digits")
+            session.screenshot("about-box-fa")
+            session.keys("Return")
+            wait_for(lambda: len(session.windows(app)) == 1, what="the About box to close")
+            session.focus_window(CAPTION)
+            session.keys("alt+Arabic_khah")
+            wait_for(lambda: next((w for w in session.windows(app)
+                                   if find(w, "push button", "همین حالا به دوستی معرفی کنید")), None),
+                     what="the exit screen")
+            session.screenshot("exit-screen-fa")
+
+    def test_day_and_year_typed_in_latin_and_in_persian_digits(self):
+        with Session("persian-typed-date") as session:
+            persian_desktop(session)
+            process, app, main, name_box = self.run_main(session)
+            session.type(NAME)
+            wait_for(lambda: text_of(name_box) == NAME, what="the typed name")
+            lists = lambda: [box.name for box in find_all(main, "combo box")]  # noqa: E731
+            # Latin digits, as a habit or another layout types them, on the Persian lists.
+            session.keys("Tab", *["Down"] * 7, "Tab")
+            session.type("23")
+            session.keys("Tab")
+            session.type("1990")
+            wait_for(lambda: lists() == ["اوت", "۲۳", "۱۹۹۰"], what=f"23 and 1990 picked, not {lists()}")
+            # Persian digits, as the Persian layout types them, once the last search has lapsed.
+            time.sleep(1)
+            session.keys("shift+Tab")
+            session.type("۱۷")
+            session.keys("Tab")
+            session.type("۱۹۸۵")
+            wait_for(lambda: lists() == ["اوت", "۱۷", "۱۹۸۵"], what=f"۱۷ and ۱۹۸۵ picked, not {lists()}")
+            # Find by its own key, straight from the form.
+            session.keys(f"alt+{FIND}")
+            result = self.wait_result(session, app)
+            self.assertEqual(self.result_texts(result), ["مرداد (اسد)", "تابستان", "امرتات"])
+
     def test_a_persian_name_is_saved_opened_again_and_printed(self):
         with Session("persian-save") as session, PrivateCups() as cups:
             # Formats in English, interface in Persian: the digits still follow the interface.
@@ -128,8 +170,12 @@ class Persian(unittest.TestCase):
             # the dialog adds the ending.
             session.focus_window(CAPTION, report)
             session.keys(f"alt+{SAVE}")
-            dialog = session.window(app, "ذخیرهٔ نتیجهٔ نشان فلکی شما ....", "dialog")
+            dialog = session.window(app, "ذخیرهٔ طالع شما…", "dialog")
             session.screenshot("save-dialog-fa")
+            # Qt's own words in Persian, and the filter's pattern set apart to read as typed.
+            filters = [box.name for box in find_all(dialog, "combo box")]
+            self.assertIn("پروندهٔ طالع (\u2066*.zod\u2069)", filters)
+            self.assertTrue(find(dialog, "label", "جستجو در:"), "Qt's own Look in: in Persian")
             self.type_file_name(session, dialog)
             saved = session.root / (FILE_NAME + ".zod")
             wait_for(saved.exists, what="the reading file")
@@ -154,7 +200,7 @@ class Persian(unittest.TestCase):
                             what="a fresh main window")
             session.focus_window(CAPTION)
             session.keys(f"alt+{BACK_OR_OPEN}")
-            self.type_file_name(session, session.window(app, "پروندهٔ مبدأ را برگزینید", "dialog"))
+            self.type_file_name(session, session.window(app, "پروندهٔ طالع را برگزینید", "dialog"))
             self.wait_result(session, app)
 
             # The name comes back exactly: the report of the opened reading shows it.

@@ -189,6 +189,30 @@ TEST_P(LockThatCannotBeMade, StartsTheProgramWithOneWarningLine) {
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+// On a Persian desktop the line is Persian, the path set apart so that it reads as typed.
+TEST(LockThatCannotBeMadeInPersian, SaysSoInPersian) {
+    TestWorld world;
+    world.speak(InterfaceLanguage::Persian);
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    WriteFile(root.path() + QStringLiteral("/runtime"), "not a folder");
+    const QString path = root.path() + QStringLiteral("/runtime/parsiva.lock");
+
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(RecordWarning);
+    QtInstanceLock lock(path);
+    const bool runs = lock.tryLock();
+    qInstallMessageHandler(previous);
+
+    EXPECT_TRUE(runs);
+    ASSERT_EQ(g_warnings.size(), 1);
+    EXPECT_EQ(
+        g_warnings[0],
+        QStringLiteral("parsiva: برنامه بدون قفل تک‌نسخه‌ای \u2068") +
+            path +
+            QStringLiteral("\u2069 آغاز می‌شود: ساختن آن ممکن نیست"));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, LockThatCannotBeMade,
     ::testing::Values(UnmakeableLock{"ReadOnlyFolder",

@@ -29,6 +29,7 @@ MIME_XML = f"usr/share/mime/packages/{APP_ID}.xml"
 CHANGELOG = "usr/share/doc/parsiva/changelog.gz"
 COPYRIGHT = "usr/share/doc/parsiva/copyright"
 MAN_PAGE = "usr/share/man/man1/parsiva.1.gz"
+PERSIAN_MAN_PAGE = "usr/share/man/fa/man1/parsiva.1.gz"
 BINARY = "usr/bin/parsiva"
 
 # The test command's mark (scripts/test), kept in an environment built afresh.
@@ -36,7 +37,7 @@ RUN_MARK = {name: os.environ[name] for name in ("PARSIVA_TEST_RUN",) if name in 
 
 # Every file the package ships, and nothing else: no test, no helper library, no header.
 EXPECTED_FILES = sorted(
-    [BINARY, DESKTOP, METAINFO, MIME_XML, CHANGELOG, COPYRIGHT, MAN_PAGE,
+    [BINARY, DESKTOP, METAINFO, MIME_XML, CHANGELOG, COPYRIGHT, MAN_PAGE, PERSIAN_MAN_PAGE,
      f"{HICOLOR}/scalable/apps/{APP_ID}.svg"]
     + [f"{HICOLOR}/{s}x{s}/apps/{APP_ID}.png" for s in ICON_SIZES])
 
@@ -210,6 +211,10 @@ def check_mime_type(root):
         comment = ET.fromstring(type_xml).findtext(
             "{http://www.freedesktop.org/standards/shared-mime-info}comment") if type_xml else None
         check(comment == "Parsiva reading", f"reading type description is {comment!r}")
+        persian = [c.text for c in ET.fromstring(type_xml).iter(
+            "{http://www.freedesktop.org/standards/shared-mime-info}comment")
+            if c.get("{http://www.w3.org/XML/1998/namespace}lang") == "fa"] if type_xml else []
+        check(persian == ["پروندهٔ طالع پارسیوا"], f"reading type's Persian description is {persian!r}")
 
 
 def check_install(build_dir, version):
@@ -284,8 +289,9 @@ def check_docs(root, version):
     with gzip.open(os.path.join(root, CHANGELOG), "rt", encoding="utf-8") as f:
         first = f.readline()
     check(first.startswith(f"parsiva ({version}) "), f"changelog starts {first!r}")
-    with gzip.open(os.path.join(root, MAN_PAGE), "rt", encoding="utf-8") as f:
-        check(any(line.startswith(".TH PARSIVA 1") for line in f), "man page has no .TH PARSIVA 1")
+    for page in (MAN_PAGE, PERSIAN_MAN_PAGE):
+        with gzip.open(os.path.join(root, page), "rt", encoding="utf-8") as f:
+            check(any(line.startswith(".TH PARSIVA 1") for line in f), f"{page} has no .TH PARSIVA 1")
 
 
 def check_deb(build_dir, version):

@@ -1,6 +1,8 @@
 #include "tests/ui/WebWindows.h"
 
 #include <QMap>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTranslator>
 
 #include <array>
@@ -315,5 +317,44 @@ INSTANTIATE_TEST_SUITE_P(
                       SubmitCase{"EnglishWordsAreTypedText", "Your Name", "ann@x.org",
                                  "Friend's Name", "bob@y.org", "Your Message", nullptr}),
     [](const auto& info) { return std::string(info.param.label); });
+
+} // namespace
+
+namespace {
+
+// Where the first line of a message box's text stands: its left and right gaps to the box's
+// text area.
+std::pair<qreal, qreal> FirstLineGaps(QPlainTextEdit* box) {
+    const QTextBlock block = box->document()->firstBlock();
+    const QTextLine line = block.layout()->lineAt(0);
+    const qreal left = line.naturalTextRect().left();
+    const qreal right = line.width() - line.naturalTextRect().right();
+    return {left, right};
+}
+
+// The message box starts its lines where the interface's language starts them: on the right in
+// Persian, its placeholder and what a person types in Persian alike.
+TEST(MessageBoxAlignment, FollowsTheInterfacesDirection) {
+    for (const InterfaceLanguage language :
+         {InterfaceLanguage::English, InterfaceLanguage::Persian}) {
+        TestWorld world;
+        world.speak(language);
+        frmExitScreen* screen = ShowExitScreen(world.program);
+        auto* box = screen->findChild<QPlainTextEdit*>(QStringLiteral("txtMessage"));
+        QCoreApplication::processEvents();
+        const bool persian = language == InterfaceLanguage::Persian;
+        for (const QString& text : {box->toPlainText(), persian ? QStringLiteral("سلام دوست من")
+                                                                : QStringLiteral("Hello")}) {
+            box->setPlainText(text);
+            QCoreApplication::processEvents();
+            const auto [left, right] = FirstLineGaps(box);
+            if (persian)
+                EXPECT_LT(right, left) << text.toStdString() << ": " << right << " " << left;
+            else
+                EXPECT_LT(left, right) << text.toStdString() << ": " << left << " " << right;
+        }
+        screen->close();
+    }
+}
 
 } // namespace

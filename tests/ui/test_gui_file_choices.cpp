@@ -12,10 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -270,6 +272,34 @@ TEST_F(FileChoices, EveryTypedNameIsSavedEndingInZodAndTheQuestionConcernsThatFi
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
               QStringList({"Ann.Lee.zod", "Mr. Smith.zod", "NOTES.zod"}));
     EXPECT_TRUE(world.messages.shown.empty());
+}
+
+// In Persian, Qt's own words are Persian, the folder and name boxes read paths left to right, and
+// the filter shows its pattern set apart, while the dialog still filters by it.
+TEST_F(FileChoices, PersianDialogReadsPathsAndPatternsLeftToRight) {
+    world.speak(InterfaceLanguage::Persian);
+    QStringList seen;
+    inNextDialog([&](QFileDialog* dialog) {
+        EXPECT_TRUE(dialog->isRightToLeft());
+        EXPECT_EQ(Child<QComboBox>(dialog, "lookInCombo")->layoutDirection(), Qt::LeftToRight);
+        EXPECT_EQ(Child<QLineEdit>(dialog, "fileNameEdit")->layoutDirection(), Qt::LeftToRight);
+        seen << Child<QComboBox>(dialog, "fileTypeCombo")->currentText()
+             << Child<QLabel>(dialog, "lookInLabel")->text();
+        EXPECT_EQ(dialog->findChild<QFileSystemModel*>()->nameFilters(),
+                  QStringList({QStringLiteral("*.zod")}));
+    });
+    dialogs.getSaveFileName(nullptr, QStringLiteral("ذخیرهٔ طالع شما…"),
+                            QStringLiteral("پروندهٔ طالع | *.zod"), QStringLiteral("zod"));
+    EXPECT_TRUE(m_sawDialog);
+    EXPECT_EQ(seen, QStringList({QStringLiteral("پروندهٔ طالع (\u2066*.zod\u2069)"),
+                                 QStringLiteral("جستجو در:")}));
+}
+
+TEST(IsolatedFilter, SetsThePatternsApartAndKeepsThePlainOnesLast) {
+    EXPECT_EQ(QtFileDialogs::toIsolatedFilter(QStringLiteral("پروندهٔ طالع | *.zod")),
+              QStringLiteral("پروندهٔ طالع (\u2066*.zod\u2069) (*.zod)"));
+    EXPECT_EQ(QtFileDialogs::toIsolatedFilter(QStringLiteral("طالع‌های QX (*.zod)|*.zod")),
+              QStringLiteral("طالع‌های QX (\u2066*.zod\u2069) (*.zod)"));
 }
 
 } // namespace

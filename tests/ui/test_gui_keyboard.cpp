@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -288,11 +289,14 @@ void Press(QWidget* widget, QChar letter, Qt::KeyboardModifiers modifiers = Qt::
                         modifiers);
 }
 
-// The File menu's key, which the Find button shares: F in English, پ in Persian.
+// The File menu's key opens it every time, and Find's key in it finds: F and F in English, where
+// the Find button shares the File menu's key, پ and ی in Persian.
 TEST_P(AccessKeys, TheFileMenusKeyOpensItEveryTimeAndThenFinds) {
     TestWorld world;
     world.speak(GetParam());
-    const QChar key = GetParam() == InterfaceLanguage::Persian ? QChar(0x067E) : QChar(u'f');
+    const bool persian = GetParam() == InterfaceLanguage::Persian;
+    const QChar key = persian ? QChar(0x067E) : QChar(u'f');
+    const QChar findKey = persian ? QChar(0x06CC) : QChar(u'f');
     frmMain* form = OpenMainForm(world.program);
     Activate(form);
     auto* fileMenu = form->findChild<QMenu*>(QStringLiteral("mnuFile"));
@@ -307,7 +311,7 @@ TEST_P(AccessKeys, TheFileMenusKeyOpensItEveryTimeAndThenFinds) {
     }
     Press(form, key, Qt::AltModifier);
     ASSERT_EQ(QApplication::activePopupWidget(), fileMenu);
-    Press(fileMenu, key);
+    Press(fileMenu, findKey);
     DeleteClosedWindows();
     EXPECT_NE(TheOnly<frmIranianAstrologyResult>(), nullptr);
     EXPECT_TRUE(OpenWindowsOf<frmMain>().isEmpty());
@@ -359,6 +363,78 @@ TEST_P(AccessKeys, ThePrintFailureOffersThePdfUnderItsOwnKey) {
             left->close();
     }
 }
+
+// In Persian Find has a key of its own, which the form answers without the menu.
+TEST(PersianAccessKeys, FindsByItsOwnKey) {
+    TestWorld world;
+    world.speak(InterfaceLanguage::Persian);
+    frmMain* form = OpenMainForm(world.program);
+    Activate(form);
+    QTest::keyClicks(form->findChild<QLineEdit*>(QStringLiteral("txtName")),
+                     QStringLiteral("Ann Lee"));
+    Press(form, QChar(0x06CC), Qt::AltModifier);
+    // A button's key clicks it as a short press does, once the press has been shown.
+    EXPECT_TRUE(QTest::qWaitFor([&world] { return world.program.birthDetails.Name == "Ann Lee"; }));
+    DeleteClosedWindows();
+    EXPECT_NE(TheOnly<frmIranianAstrologyResult>(), nullptr);
+    EXPECT_EQ(world.program.birthDetails.Name, "Ann Lee");
+}
+
+struct TypedEntryCase {
+    const char* label;
+    InterfaceLanguage language;
+    const char* list;
+    const char* typed; // UTF-8
+    bool listOpen;     // typed into the open list, then Return
+    const char* shown; // UTF-8
+    int number;
+};
+
+void PrintTo(const TypedEntryCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class TypedEntry : public ::testing::TestWithParam<TypedEntryCase> {};
+
+// Typing a number picks it in the day and year lists, in Latin digits or Persian ones alike.
+TEST_P(TypedEntry, PicksTheNumberInEitherScript) {
+    const TypedEntryCase& c = GetParam();
+    TestWorld world;
+    world.speak(c.language);
+    frmMain* form = OpenMainForm(world.program);
+    Activate(form);
+    auto* list = form->findChild<QComboBox*>(QString::fromLatin1(c.list));
+    list->setFocus(Qt::TabFocusReason);
+    if (c.listOpen) {
+        QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(list->view()->isVisible());
+    }
+    QWidget* target = c.listOpen ? static_cast<QWidget*>(list->view()) : list;
+    for (const QChar digit : QString::fromUtf8(c.typed))
+        Press(target, digit);
+    if (c.listOpen)
+        QTest::keyClick(target, Qt::Key_Return);
+    EXPECT_EQ(list->currentText().toStdString(), c.shown);
+    EXPECT_EQ(list->currentData().toInt(), c.number);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TypedEntry,
+    ::testing::Values(TypedEntryCase{"LatinDayOnPersianList", InterfaceLanguage::Persian, "cboDate",
+                                     "23", false, "۲۳", 23},
+                      TypedEntryCase{"PersianDayOnPersianList", InterfaceLanguage::Persian,
+                                     "cboDate", "۲۳", false, "۲۳", 23},
+                      TypedEntryCase{"LatinYearOnPersianList", InterfaceLanguage::Persian,
+                                     "cboYear", "1990", false, "۱۹۹۰", 1990},
+                      TypedEntryCase{"PersianYearOnPersianList", InterfaceLanguage::Persian,
+                                     "cboYear", "۱۹۹۰", false, "۱۹۹۰", 1990},
+                      TypedEntryCase{"LatinYearInOpenPersianList", InterfaceLanguage::Persian,
+                                     "cboYear", "1990", true, "۱۹۹۰", 1990},
+                      TypedEntryCase{"PersianDayOnEnglishList", InterfaceLanguage::English,
+                                     "cboDate", "۲۳", false, "23", 23},
+                      TypedEntryCase{"LatinYearOnEnglishList", InterfaceLanguage::English,
+                                     "cboYear", "1990", false, "1990", 1990}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 struct EnterCase {
     const char* label;

@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 
 namespace {
@@ -46,7 +49,10 @@ TEST(LanguageInstallation, PersianIsPutInPlaceAndTakenAwayAgain) {
         TestWorld world;
         world.speak(InterfaceLanguage::Persian);
         EXPECT_EQ(Translated(parsiva::EnterYourNameMessage), "لطفاً نام خود را وارد کنید");
-        EXPECT_EQ(ShownWindowCaption(), "پارسیوا نسخهٔ 1.10");
+        EXPECT_EQ(ShownWindowCaption(), "پارسیوا نسخهٔ ۱٫۱۰");
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Folder"), "پوشه");
+        // The file dialog's type column, which Qt's Persian catalogue leaves in English.
+        EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(QDir::tempPath())), "پوشه");
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "OK"), "تأیید");
         EXPECT_EQ(InterfaceWording().Year(1975), "۱۹۷۵");
         EXPECT_EQ(InterfaceWording().Number(23), "۲۳");
@@ -60,6 +66,46 @@ TEST(LanguageInstallation, PersianIsPutInPlaceAndTakenAwayAgain) {
     EXPECT_EQ(InterfaceWording().Year(1975), "1975");
     EXPECT_EQ(QApplication::layoutDirection(), Qt::LeftToRight);
     EXPECT_EQ(QApplication::font(), englishFont);
+}
+
+struct ReasonCase {
+    const char* label;
+    InterfaceLanguage language;
+    const char* reason;   // UTF-8
+    const char* expected; // UTF-8
+};
+
+class FileProblemLine : public ::testing::TestWithParam<ReasonCase> {};
+
+// A reason in the interface's own script follows the file on its line; an English reason in
+// Persian goes on a line of its own, set apart by direction marks.
+TEST_P(FileProblemLine, SetsAForeignReasonApart) {
+    TestWorld world;
+    world.speak(GetParam().language);
+    EXPECT_EQ(FileProblem(QStringLiteral("/tmp/a b.zod"), QString::fromUtf8(GetParam().reason)),
+              QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FileProblemLine,
+    ::testing::Values(
+        ReasonCase{"English", InterfaceLanguage::English, "Permission denied",
+                   "/tmp/a b.zod: Permission denied"},
+        ReasonCase{"PersianReason", InterfaceLanguage::Persian,
+                   "این پرونده فقط‌خواندنی است.",
+                   "\u2068/tmp/a b.zod\u2069: این پرونده فقط‌خواندنی است."},
+        ReasonCase{"EnglishReasonInPersian", InterfaceLanguage::Persian, "Permission denied",
+                   "\u2068/tmp/a b.zod\u2069:\n\u2068Permission denied\u2069"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// The print system's own reason, English in Persian, is set apart the same way.
+TEST(SystemReason, IsSetApartOnlyWhereItRunsAgainstTheInterface) {
+    const QString reason = QStringLiteral("client-error-not-possible");
+    EXPECT_EQ(SystemReason(reason), reason);
+    TestWorld world;
+    world.speak(InterfaceLanguage::Persian);
+    EXPECT_EQ(SystemReason(reason), QChar(0x2068) + reason + QChar(0x2069));
+    EXPECT_EQ(SystemReason(QStringLiteral("خطا")), QStringLiteral("خطا"));
 }
 
 } // namespace

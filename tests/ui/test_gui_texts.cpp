@@ -12,11 +12,14 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTextBlock>
@@ -76,13 +79,13 @@ TEST(SharedTexts, StaticCaptionsOfTheAboutBoxAndTheExitScreen) {
 namespace {
 
 // What a Persian window may still show in Latin letters or ASCII digits: web addresses, the
-// brand names inside Persian sentences, the version, and the name the person typed.
+// brand names inside Persian sentences, and the name the person typed.
 QString WithoutAllowedLatin(QString text, const QString& typedName) {
     text.remove(typedName);
     static const QRegularExpression address(
         QStringLiteral("(https?://|www\\.)[^\\s\\x{2066}-\\x{2069}]*"));
     text.remove(address);
-    for (const char* kept : {"Velmora Forums", "Velmora Softwares", "QX", "*.zod", "1.10"})
+    for (const char* kept : {"Velmora Forums", "Velmora Softwares", "QX", "*.zod"})
         text.remove(QLatin1String(kept));
     return text;
 }
@@ -125,6 +128,54 @@ QStringList TextsOf(QWidget* window) {
         }
     }
     return texts;
+}
+
+// Access keys that two controls of the window, or two items of one menu, share: the window's
+// buttons, labels with a buddy, frames and menu bar answer Alt and a key together, each open menu
+// its items' keys alone.
+QStringList SharedAccessKeys(QWidget* window) {
+    QStringList faults;
+    const auto findShared = [&faults](const QString& where,
+                                      const QList<std::pair<QString, QString>>& named) {
+        QMap<QString, QString> first;
+        for (const auto& [name, text] : named) {
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            if (key.isEmpty())
+                continue;
+            const QString shown = key.toString(QKeySequence::PortableText);
+            if (first.contains(shown))
+                faults << where + QStringLiteral(": ") + shown + QStringLiteral(" for ") +
+                              first[shown] + QStringLiteral(" and ") + name;
+            else
+                first.insert(shown, name);
+        }
+    };
+    QList<std::pair<QString, QString>> controls;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window))
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            controls.append({button->objectName(), button->text()});
+        else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
+            controls.append({label->objectName(), label->text()});
+        else if (auto* frame = qobject_cast<QGroupBox*>(widget))
+            controls.append({frame->objectName(), frame->title()});
+    }
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+        for (QAction* top : bar->actions()) {
+            if (!top->menu()) {
+                controls.append({top->objectName(), top->text()});
+                continue;
+            }
+            controls.append({top->menu()->objectName(), top->text()});
+            QList<std::pair<QString, QString>> items;
+            for (QAction* item : top->menu()->actions())
+                items.append({item->objectName(), item->text()});
+            findShared(top->text(), items);
+        }
+    }
+    findShared(window->objectName(), controls);
+    return faults;
 }
 
 // Where a window lays out left to right, in the controls or in their layouts.
@@ -194,6 +245,39 @@ TEST_P(PersianWindow, ShowsNoEnglishAndIsMirrored) {
     }
     EXPECT_EQ(english, QStringList());
     EXPECT_EQ(UnmirroredParts(window), QStringList());
+}
+
+// A Persian keyboard reaches every control and menu item by a key of its own.
+TEST_P(PersianWindow, GivesEveryControlItsOwnAccessKey) {
+    TestWorld world;
+    QWidget* window = GetParam().open(world);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(SharedAccessKeys(window), QStringList());
+}
+
+// The check finds a shared key: in English, File and Find both keep their F, and a window and a
+// menu made here share one on purpose.
+TEST(AccessKeys, SharedKeysAreFound) {
+    TestWorld world;
+    frmMain* form = OpenMainForm(world.program);
+    EXPECT_EQ(SharedAccessKeys(form),
+              QStringList({QStringLiteral("frmMain: Alt+F for cmdProceed and mnuFile")}));
+
+    QWidget window;
+    window.setObjectName(QStringLiteral("window"));
+    auto* layout = new QVBoxLayout(&window);
+    auto* bar = new QMenuBar(&window);
+    QMenu* menu = bar->addMenu(QStringLiteral("&Menu"));
+    menu->addAction(QStringLiteral("&Open"))->setObjectName(QStringLiteral("open"));
+    menu->addAction(QStringLiteral("&open again"))->setObjectName(QStringLiteral("again"));
+    for (const char* name : {"first", "second"}) {
+        auto* button = new QPushButton(QStringLiteral("&یافتن"), &window);
+        button->setObjectName(QLatin1String(name));
+        layout->addWidget(button);
+    }
+    EXPECT_EQ(SharedAccessKeys(&window),
+              QStringList({QStringLiteral("&Menu: Alt+O for open and again"),
+                           QStringLiteral("window: Alt+ی for first and second")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PersianWindow, ::testing::ValuesIn(PersianWindows()),

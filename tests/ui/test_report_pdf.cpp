@@ -109,8 +109,8 @@ TEST(QtPrinterToPdf, PrintsThePersianReportInPersian) {
     ASSERT_TRUE(extracted.ok) << extracted.output.toStdString();
     const QString& text = extracted.output;
     for (const char* line :
-         {"نام: سارا رضایی", "تاریخ تولد: ۲۳ اوت ۱۹۷۵", "نشان خورشیدی: شهریور (سنبله)",
-          "فصل: تابستان", "ایزد: خشتره وئیریه", "گزارش تهیه‌شده به‌دست"})
+         {"نام: سارا رضایی", "تاریخ تولد: ۲۳ اوت ۱۹۷۵", "نشان: شهریور (سنبله)", "فصل: تابستان",
+          "ایزد: خشتره وئیریه", "گزارش تهیه‌شده به‌دست"})
         EXPECT_TRUE(LettersOf(text).contains(LettersOf(QString::fromUtf8(line))))
             << line << "\n"
             << text.toStdString();

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLocale>
 
 QString Translated(std::string_view marked) {
@@ -18,9 +19,27 @@ QString ShownProgramTitle() {
     return Translated(parsiva::ShownTitle);
 }
 
+QString ShownVersion() {
+    const QString version = ToQString(parsiva::ProgramVersion);
+    const QLocale locale;
+    // A version is no decimal number (1.10 is not 1.1): only its digits and points are rewritten,
+    // and only where the language has digits of its own.
+    if (locale.zeroDigit() == QLatin1String("0"))
+        return version;
+    QString shown;
+    for (const QChar c : version) {
+        if (c.isDigit())
+            shown += locale.toString(c.digitValue());
+        else if (c == u'.')
+            shown += locale.decimalPoint();
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 QString ShownWindowCaption() {
-    return Translated(parsiva::CaptionPattern)
-        .arg(ShownProgramTitle(), ToQString(parsiva::ProgramVersion));
+    return Translated(parsiva::CaptionPattern).arg(ShownProgramTitle(), ShownVersion());
 }
 
 std::string InterfaceWording::Text(std::string_view marked) const {
@@ -49,6 +68,22 @@ void ShowNotice(Program& program, QWidget* parent, std::string_view message,
                                    ToMessageIcon(icon), MessageButtons::Ok, ShownProgramTitle());
 }
 
+bool IsForeignReason(const QString& reason) {
+    return QGuiApplication::isRightToLeft() && !reason.isEmpty() && !reason.isRightToLeft();
+}
+
+QString SystemReason(const QString& reason) {
+    if (!IsForeignReason(reason))
+        return reason;
+    return QChar(0x2068) + reason + QChar(0x2069);
+}
+
 QString FileProblem(const QString& path, const QString& problem) {
-    return Translated(parsiva::FileProblemPattern).arg(QDir::toNativeSeparators(path), problem);
+    const QString pattern = Translated(parsiva::FileProblemPattern);
+    const QString file = QDir::toNativeSeparators(path);
+    // A reason the system gives in another script than the interface's stands on its own line,
+    // set apart, so that a right-to-left sentence does not reorder it.
+    if (IsForeignReason(problem))
+        return pattern.arg(file, QString()).trimmed() + QLatin1Char('\n') + SystemReason(problem);
+    return pattern.arg(file, problem);
 }

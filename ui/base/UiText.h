@@ -25,6 +25,8 @@ QString Translated(std::string_view marked);
 
 // The program's title and the windows' caption, in the interface's language.
 QString ShownProgramTitle();
+// The version as the interface's language writes it: "1.10", or «۱٫۱۰» in Persian.
+QString ShownVersion();
 QString ShownWindowCaption();
 
 // The core's sentences in the interface's language: its translations, and numbers as the
@@ -47,5 +49,9 @@ void ShowNotice(Program& program, QWidget* parent, std::string_view message,
 // The same with a second line that says why: detail is a reason, or the line FileProblem makes.
 void ShowNotice(Program& program, QWidget* parent, std::string_view message,
                 parsiva::NoticeIcon icon, const QString& detail);
-// A file as the person knows it, then what is wrong with it.
+// A reason the system gave, set apart with direction marks where it is written left to right in a
+// right-to-left interface (an English reason in Persian), so that it reads as it was written.
+QString SystemReason(const QString& reason);
+// A file as the person knows it, then what is wrong with it; a reason as SystemReason sets it
+// apart goes on a line of its own.
 QString FileProblem(const QString& path, const QString& problem);

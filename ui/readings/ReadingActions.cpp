@@ -63,7 +63,7 @@ void PrintReport(Program& program, QTextEdit& RTB, QWidget* parent,
         return;
     QString message = Translated(parsiva::ReportNotPrintedMessage);
     if (!printed.problem.isEmpty())
-        message += QLatin1Char('\n') + printed.problem;
+        message += QLatin1Char('\n') + SystemReason(printed.problem);
     const MessageAnswer answer =
         program.services.messages.offer(parent, message, MessageIcon::Critical,
                                         Translated(parsiva::SaveAsPdfButton), ShownProgramTitle());

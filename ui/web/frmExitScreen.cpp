@@ -15,6 +15,9 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextOption>
 
 namespace {
 
@@ -57,6 +60,11 @@ frmExitScreen::frmExitScreen(Program& program, QWidget* parent)
     UseProgramFonts(program, *this);
     ui->setupUi(this);
     ui->Check1->setText(ToQString(parsiva::ExitVisitCaption(InterfaceWording())));
+    // A plain-text box lays its lines out from the left whatever the window's direction; its
+    // lines start where the interface's language starts them.
+    QTextOption messageOption = ui->txtMessage->document()->defaultTextOption();
+    messageOption.setAlignment(QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft));
+    ui->txtMessage->document()->setDefaultTextOption(messageOption);
     // Nothing lies under this link, so it takes the frame's own background.
     ui->lblGoToHome->setAutoFillBackground(false);
     // Each box opens with its placeholder in the interface's language; that shown text, not the

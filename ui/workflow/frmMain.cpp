@@ -26,10 +26,13 @@ frmMain::frmMain(Program& program, QWidget* parent)
     // A reading file keeps every name the box takes.
     ui->txtName->setMaxLength(parsiva::MaxNameLength);
     ui->fraFullBrand->followInTabOrder(ui->Label61);
-    // The button shares its access key with the File menu, and Qt would alternate between the
-    // two on each Alt+F. As in a menu bar, Alt+F opens the menu, whose first entry is Find; the
-    // button keeps its underlined F.
-    ui->cmdProceed->setShortcut(QKeySequence());
+    // In English the button shares its access key with the File menu, and Qt would alternate
+    // between the two on each Alt+F. As in a menu bar, Alt+F opens the menu, whose first entry is
+    // Find; the button keeps its underlined F. A language that gives Find a key of its own keeps
+    // it.
+    if (QKeySequence::mnemonic(ui->cmdProceed->text()) ==
+        QKeySequence::mnemonic(ui->mnuFile->title()))
+        ui->cmdProceed->setShortcut(QKeySequence());
     NameSeparators(*ui->mnuFile, {"mnuSep1"});
     const HelpMenuItems help =
         AddHelpMenu(*ui->menubar, {.firstSeparator = "mnuSep2",

@@ -182,7 +182,7 @@ def find_all(root, role=None, name=None):
     found = []
     for accessible in walk(root):
         try:
-            if role is not None and accessible.getRoleName() != role:
+            if role is not None and accessible.getRole() != role:
                 continue
             if name is not None and accessible.name != name:
                 continue
@@ -466,14 +466,14 @@ class Session:
     def window(self, app, name=None, role=None, timeout=20):
         def lookup():
             for window in self.windows(app):
-                if (name is None or window.name == name) and (role is None or window.getRoleName() == role):
+                if (name is None or window.name == name) and (role is None or window.getRole() == role):
                     return window
             return None
 
         return wait_for(lookup, timeout, what=f"window {name or role}")
 
     def window_names(self, app):
-        return sorted((w.getRoleName(), w.name) for w in self.windows(app))
+        return sorted((w.getRole(), w.name) for w in self.windows(app))
 
     # Acting as a person -----------------------------------------------------------------------
 
@@ -590,14 +590,14 @@ def run_main(session, *arguments):
     """Starts the program and waits for its birth-details window: (process, app, window)."""
     process = session.start(*arguments)
     app = session.application(process)
-    main = session.window(app, CAPTION, "frame")
-    wait_for(lambda: find(main, "text", "Name"), what="the name box")
+    main = session.window(app, CAPTION, pyatspi.ROLE_FRAME)
+    wait_for(lambda: find(main, pyatspi.ROLE_TEXT, "Name"), what="the name box")
     return process, app, main
 
 
 def enter_ann_lee(session, main):
     """Types Ann Lee, picks August 23, 1975 and presses Find, all by keyboard."""
-    name_box = find(main, "text", "Name")
+    name_box = find(main, pyatspi.ROLE_TEXT, "Name")
     session.focus_window(CAPTION)
     wait_for(lambda: name_box.getState().contains(pyatspi.STATE_FOCUSED),
              what="the keyboard in the name box")
@@ -610,7 +610,7 @@ def wait_result(session, app):
     """The result window, once it shows."""
     def result_window():
         for window in session.windows(app):
-            if window.name == CAPTION and find(window, "push button", "Back"):
+            if window.name == CAPTION and find(window, pyatspi.ROLE_PUSH_BUTTON, "Back"):
                 return window
         return None
 
@@ -619,5 +619,5 @@ def wait_result(session, app):
 
 def result_texts(window):
     """The sign, season and god the result window shows."""
-    labels = {label.description: label.name for label in find_all(window, "label")}
+    labels = {label.description: label.name for label in find_all(window, pyatspi.ROLE_LABEL)}
     return [labels.get(field) for field in ("Iranian Astrology Sign", "Season", "God")]

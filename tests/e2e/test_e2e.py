@@ -79,7 +79,7 @@ class EndToEnd(unittest.TestCase):
         with Session("first-start") as session:
             process, app, main = self.run_main(session)
             session.screenshot("main-window")
-            self.assertEqual(session.window_names(app), [("frame", CAPTION)])
+            self.assertEqual(session.window_names(app), [(harness.pyatspi.ROLE_FRAME, CAPTION)])
             settings = wait_for(lambda: stored_settings(session), what="the settings file")
             self.assertEqual(list(settings), ["Duration"])
             self.assertTrue(names_date(settings["Duration"], datetime.date.today()), settings)
@@ -98,8 +98,8 @@ class EndToEnd(unittest.TestCase):
             process, app, _ = self.reach_result(session)
             session.focus_window(CAPTION)
             session.keys("alt+p")
-            report = session.window(app, CAPTION, "dialog")
-            text = wait_for(lambda: text_of(find(report, "text")) or None, what="the report text")
+            report = session.window(app, CAPTION, harness.pyatspi.ROLE_DIALOG)
+            text = wait_for(lambda: text_of(find(report, harness.pyatspi.ROLE_TEXT)) or None, what="the report text")
             for label in ("Name: Ann Lee", "Date of Birth: August 23, 1975", "Sun Sign: SHAHRIVAR (VIRGO)",
                           "Season: Summer", "God: Khashtra Vairya", "Sun Sign Description: "):
                 self.assertIn(label, text)
@@ -108,7 +108,7 @@ class EndToEnd(unittest.TestCase):
 
             target = session.root / "ann"
             session.keys("alt+s")
-            session.window(app, "Save Your Zodiac Signs Result ....", "dialog")
+            session.window(app, "Save Your Zodiac Signs Result ....", harness.pyatspi.ROLE_DIALOG)
             session.screenshot("save-dialog")
             session.type(str(target))
             session.keys("Return")
@@ -118,15 +118,15 @@ class EndToEnd(unittest.TestCase):
 
             session.focus_window(CAPTION, report)
             session.keys("Escape")
-            wait_for(lambda: not any(w.getRoleName() == "dialog" for w in session.windows(app)),
+            wait_for(lambda: not any(w.getRole() == harness.pyatspi.ROLE_DIALOG for w in session.windows(app)),
                      what="the report window to close")
             session.focus_window(CAPTION)
             session.keys("alt+b")
-            main = wait_for(lambda: next((w for w in session.windows(app) if find(w, "text", "Name")), None),
+            main = wait_for(lambda: next((w for w in session.windows(app) if find(w, harness.pyatspi.ROLE_TEXT, "Name")), None),
                             what="a fresh main window")
             session.focus_window(CAPTION)
             session.keys("alt+o")
-            session.window(app, "Select the source file", "dialog")
+            session.window(app, "Select the source file", harness.pyatspi.ROLE_DIALOG)
             session.screenshot("open-dialog")
             session.type(str(saved))
             session.keys("Return")
@@ -136,7 +136,7 @@ class EndToEnd(unittest.TestCase):
     def test_link_label_and_menu_item_open_their_pages(self):
         with Session("links") as session:
             process, app, main = self.run_main(session)
-            session.click_at(find(main, "label", DISCUSSION_BOARD))
+            session.click_at(find(main, harness.pyatspi.ROLE_LABEL, DISCUSSION_BOARD))
             wait_for(lambda: session.opened(), what="the opener to be called")
             session.focus_window(CAPTION)
             session.keys("alt+h")
@@ -152,10 +152,10 @@ class EndToEnd(unittest.TestCase):
             second = session.start()
             second_app = session.application(second)
             box = session.window(second_app, "Parsiva")
-            self.assertTrue(find(box, "label", "Application is already running"), "message text")
+            self.assertTrue(find(box, harness.pyatspi.ROLE_LABEL, "Application is already running"), "message text")
             session.screenshot("already-running")
             self.assertEqual(len(session.windows(second_app)), 1)
-            press(find(box, "push button", "OK"))
+            press(find(box, harness.pyatspi.ROLE_PUSH_BUTTON, "OK"))
             self.assertEqual(second.wait(10), 0)
             self.assertIsNone(first.poll())
             self.assertEqual(session.window_names(app), before)
@@ -166,13 +166,13 @@ class EndToEnd(unittest.TestCase):
             session.focus_window(CAPTION)
             session.keys("alt+x")
             exit_screen = wait_for(lambda: next((w for w in session.windows(app)
-                                                 if find(w, "push button", "Refer A Friend Now")), None),
+                                                 if find(w, harness.pyatspi.ROLE_PUSH_BUTTON, "Refer A Friend Now")), None),
                                    what="the exit screen")
             self.assertEqual(exit_screen.name, CAPTION)
-            self.assertEqual(exit_screen.getRoleName(), "frame")
+            self.assertEqual(exit_screen.getRole(), harness.pyatspi.ROLE_FRAME)
             self.assertEqual(len(session.windows(app)), 1)
             session.screenshot("exit-screen")
-            press(find(exit_screen, "push button", "Exit"))
+            press(find(exit_screen, harness.pyatspi.ROLE_PUSH_BUTTON, "Exit"))
             self.assertEqual(process.wait(10), 0)
 
     def assert_every_window_on_screen(self, session, what):
@@ -191,20 +191,20 @@ class EndToEnd(unittest.TestCase):
             self.wait_result(session, app)
             session.focus_window(CAPTION)
             session.keys("alt+p")
-            report = session.window(app, CAPTION, "dialog")
+            report = session.window(app, CAPTION, harness.pyatspi.ROLE_DIALOG)
             self.assert_every_window_on_screen(session, "the result and report windows")
             session.focus_window(CAPTION, report)
             session.keys("Escape")
-            wait_for(lambda: not any(w.getRoleName() == "dialog" for w in session.windows(app)),
+            wait_for(lambda: not any(w.getRole() == harness.pyatspi.ROLE_DIALOG for w in session.windows(app)),
                      what="the report window to close")
             session.focus_window(CAPTION)
             session.keys("alt+x")
             exit_screen = wait_for(lambda: next((w for w in session.windows(app)
-                                                 if find(w, "push button", "Refer A Friend Now")), None),
+                                                 if find(w, harness.pyatspi.ROLE_PUSH_BUTTON, "Refer A Friend Now")), None),
                                    what="the exit screen")
             self.assert_every_window_on_screen(session, "the exit screen")
             session.screenshot("exit-screen-scale2")
-            press(find(exit_screen, "push button", "Exit"))
+            press(find(exit_screen, harness.pyatspi.ROLE_PUSH_BUTTON, "Exit"))
             self.assertEqual(process.wait(10), 0)
 
     def test_a_stale_reminder_asks_first_and_no_resets_it(self):
@@ -222,12 +222,12 @@ class EndToEnd(unittest.TestCase):
             process = session.start()
             app = session.application(process)
             question = session.window(app, "Parsiva")
-            labels = " ".join(text_of(a) for a in find_all(question, "label"))
+            labels = " ".join(text_of(a) for a in find_all(question, harness.pyatspi.ROLE_LABEL))
             self.assertIn("There maybe an update to this software available", labels)
             self.assertEqual(len(session.windows(app)), 1, "the question comes before the main window")
             session.screenshot("update-question")
-            press(find(question, "push button", "No"))
-            session.window(app, CAPTION, "frame")
+            press(find(question, harness.pyatspi.ROLE_PUSH_BUTTON, "No"))
+            session.window(app, CAPTION, harness.pyatspi.ROLE_FRAME)
             self.assertEqual(stored_settings(session)["Duration"], today_text)
             self.assertEqual(session.opened(), [])
 
@@ -237,7 +237,7 @@ class EndToEnd(unittest.TestCase):
             process, app, _ = self.reach_result(session)
             session.focus_window(CAPTION)
             session.keys("alt+p")
-            report = session.window(app, CAPTION, "dialog")
+            report = session.window(app, CAPTION, harness.pyatspi.ROLE_DIALOG)
             session.focus_window(CAPTION, report)
             session.keys("alt+p")
             wait_for(cups.completed_jobs, timeout=60, what="the print job to complete")
@@ -251,23 +251,23 @@ class EndToEnd(unittest.TestCase):
         and after, and whether the report is still open, once the refusal is answered."""
         session.focus_window(CAPTION)
         session.keys("alt+p")
-        report = session.window(app, CAPTION, "dialog")
-        text = wait_for(lambda: text_of(find(report, "text")) or None, what="the report text")
+        report = session.window(app, CAPTION, harness.pyatspi.ROLE_DIALOG)
+        text = wait_for(lambda: text_of(find(report, harness.pyatspi.ROLE_TEXT)) or None, what="the report text")
         self.assertIn("Name: Ann Lee", text)
         def upright(bar):
             x, y, width, height = bar.queryComponent().getExtents(harness.pyatspi.DESKTOP_COORDS)
             return bar.getState().contains(harness.pyatspi.STATE_SHOWING) and height > width
 
-        down = wait_for(lambda: next((bar for bar in find_all(report, "scroll bar") if upright(bar)), None),
+        down = wait_for(lambda: next((bar for bar in find_all(report, harness.pyatspi.ROLE_SCROLL_BAR) if upright(bar)), None),
                         what="the report's scroll bar")
         before = down.queryValue().currentValue
         session.focus_window(CAPTION, report)
         session.keys("alt+p")
         box = session.window(app, "Parsiva")
-        message = [text_of(label) for label in find_all(box, "label") if text_of(label)]
+        message = [text_of(label) for label in find_all(box, harness.pyatspi.ROLE_LABEL) if text_of(label)]
         session.screenshot(f"print-refused-{session.name}")
         session.focus_window("Parsiva")
-        session.click_at(find(box, "push button", "OK"))
+        session.click_at(find(box, harness.pyatspi.ROLE_PUSH_BUTTON, "OK"))
         wait_for(lambda: not any(w.name == "Parsiva" for w in session.windows(app)), what="the message to close")
         return message, before, down.queryValue().currentValue, report in session.windows(app)
 

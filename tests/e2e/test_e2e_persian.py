@@ -44,8 +44,8 @@ class Persian(unittest.TestCase):
     def run_main(self, session):
         process = session.start()
         app = session.application(process)
-        main = session.window(app, CAPTION, "frame")
-        name_box = wait_for(lambda: find(main, "text", "نام"), what="the name box")
+        main = session.window(app, CAPTION, harness.pyatspi.ROLE_FRAME)
+        name_box = wait_for(lambda: find(main, harness.pyatspi.ROLE_TEXT, "نام"), what="the name box")
         session.focus_window(CAPTION)
         wait_for(lambda: name_box.getState().contains(harness.pyatspi.STATE_FOCUSED),
                  what="the keyboard in the name box")
@@ -55,7 +55,7 @@ class Persian(unittest.TestCase):
         session.keys("Tab", *["Down"] * 7, "Tab", *["Down"] * 22, "Tab", *["Down"] * 75)
         # A list is announced by the entry it shows: the month in Persian, the numbers in
         # Persian digits.
-        wait_for(lambda: [box.name for box in find_all(main, "combo box")] == ["اوت", "۲۳", "۱۹۷۵"],
+        wait_for(lambda: [box.name for box in find_all(main, harness.pyatspi.ROLE_COMBO_BOX)] == ["اوت", "۲۳", "۱۹۷۵"],
                  timeout=5, what="August 23, 1975 in Persian, not "
                  f"{[box.name for box in find_all(main, 'combo box')]}")
 
@@ -63,7 +63,7 @@ class Persian(unittest.TestCase):
         """Types the file name once the dialog's name box has the keyboard, and waits until the
         box holds it: a key pressed while the dialog is still coming up goes elsewhere."""
         focused = harness.pyatspi.STATE_FOCUSED
-        box = wait_for(lambda: next((t for t in find_all(dialog, "text") if t.getState().contains(focused)),
+        box = wait_for(lambda: next((t for t in find_all(dialog, harness.pyatspi.ROLE_TEXT) if t.getState().contains(focused)),
                                     None), what="the keyboard in the file name box")
         session.type(FILE_NAME)
         wait_for(lambda: text_of(box) == FILE_NAME, what=f"the file name, not {text_of(box)!r}")
@@ -71,11 +71,11 @@ class Persian(unittest.TestCase):
 
     def wait_result(self, session, app):
         return wait_for(lambda: next((w for w in session.windows(app)
-                                      if w.name == CAPTION and find(w, "push button", "بازگشت")), None),
+                                      if w.name == CAPTION and find(w, harness.pyatspi.ROLE_PUSH_BUTTON, "بازگشت")), None),
                         what="the result window")
 
     def result_texts(self, window):
-        labels = {label.description: label.name for label in find_all(window, "label")}
+        labels = {label.description: label.name for label in find_all(window, harness.pyatspi.ROLE_LABEL)}
         return [labels.get(field) for field in ("نشان طالع ایرانی", "فصل", "ایزد")]
 
     def test_reading_road_by_the_persian_keyboard(self):
@@ -87,8 +87,8 @@ class Persian(unittest.TestCase):
             # Find with an empty name: refused in Persian, under Qt's own Persian OK.
             session.keys(f"alt+{FILE_MENU}", FIND)
             notice = session.window(app, TITLE, timeout=10)
-            self.assertTrue(find(notice, "label", "لطفاً نام خود را وارد کنید"), "the refusal")
-            ok = find(notice, "push button", "تأیید")
+            self.assertTrue(find(notice, harness.pyatspi.ROLE_LABEL, "لطفاً نام خود را وارد کنید"), "the refusal")
+            ok = find(notice, harness.pyatspi.ROLE_PUSH_BUTTON, "تأیید")
             self.assertTrue(ok, "Qt's own OK in Persian")
             session.screenshot("refusal-fa")
             session.keys("Return")
@@ -118,8 +118,8 @@ class Persian(unittest.TestCase):
 
             session.focus_window(CAPTION)
             session.keys(f"alt+{PRINT}")
-            report = session.window(app, CAPTION, "dialog")
-            text = wait_for(lambda: text_of(find(report, "text")) or None, what="the report text")
+            report = session.window(app, CAPTION, harness.pyatspi.ROLE_DIALOG)
+            text = wait_for(lambda: text_of(find(report, harness.pyatspi.ROLE_TEXT)) or None, what="the report text")
             for line in REPORT_LINES:
                 self.assertIn(line, text)
             session.screenshot("report-window-fa")
@@ -128,7 +128,7 @@ class Persian(unittest.TestCase):
             # the dialog adds the ending.
             session.focus_window(CAPTION, report)
             session.keys(f"alt+{SAVE}")
-            dialog = session.window(app, "ذخیرهٔ نتیجهٔ نشان فلکی شما ....", "dialog")
+            dialog = session.window(app, "ذخیرهٔ نتیجهٔ نشان فلکی شما ....", harness.pyatspi.ROLE_DIALOG)
             session.screenshot("save-dialog-fa")
             self.type_file_name(session, dialog)
             saved = session.root / (FILE_NAME + ".zod")
@@ -146,22 +146,22 @@ class Persian(unittest.TestCase):
 
             session.focus_window(CAPTION, report)
             session.keys("Escape")
-            wait_for(lambda: not any(w.getRoleName() == "dialog" for w in session.windows(app)),
+            wait_for(lambda: not any(w.getRole() == harness.pyatspi.ROLE_DIALOG for w in session.windows(app)),
                      what="the report window to close")
             session.focus_window(CAPTION)
             session.keys(f"alt+{BACK_OR_OPEN}")
-            main = wait_for(lambda: next((w for w in session.windows(app) if find(w, "text", "نام")), None),
+            main = wait_for(lambda: next((w for w in session.windows(app) if find(w, harness.pyatspi.ROLE_TEXT, "نام")), None),
                             what="a fresh main window")
             session.focus_window(CAPTION)
             session.keys(f"alt+{BACK_OR_OPEN}")
-            self.type_file_name(session, session.window(app, "پروندهٔ مبدأ را برگزینید", "dialog"))
+            self.type_file_name(session, session.window(app, "پروندهٔ مبدأ را برگزینید", harness.pyatspi.ROLE_DIALOG))
             self.wait_result(session, app)
 
             # The name comes back exactly: the report of the opened reading shows it.
             session.focus_window(CAPTION)
             session.keys(f"alt+{PRINT}")
-            report = session.window(app, CAPTION, "dialog")
-            text = wait_for(lambda: text_of(find(report, "text")) or None, what="the reopened report")
+            report = session.window(app, CAPTION, harness.pyatspi.ROLE_DIALOG)
+            text = wait_for(lambda: text_of(find(report, harness.pyatspi.ROLE_TEXT)) or None, what="the reopened report")
             self.assertIn("نام: " + NAME + "\n", text.replace("\r", ""))
 
 

@@ -120,6 +120,12 @@ class WithoutADisplay(unittest.TestCase):
                 for part in said:
                     self.assertIn(part, answer)
                 self.assertEqual(other, "")
+        # A machine that has generated no locale at all (glibc finds none under an empty LOCPATH)
+        # still gets Persian: Qt reads the variables itself. Qt may note the missing locale.
+        with tempfile.TemporaryDirectory() as no_locales:
+            result = self.run_program("--help", language={**persian, "LANGUAGE": "", "LOCPATH": no_locales})
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertIn("گزینه‌ها:", result.stdout)
 
     def test_help_version_and_a_bad_option(self):
         cases = [

@@ -425,11 +425,22 @@ class Session:
         number = len(self.processes)
         with open(self.root / f"parsiva-{number}.log", "wb") as log, \
                 open(self.root / f"parsiva-{number}.err", "wb") as errors:
-            process = subprocess.Popen([str(BINARY), *arguments], env=self.env, cwd=self.root,
+            process = subprocess.Popen([str(self._program()), *arguments], env=self.env, cwd=self.root,
                                        stdout=log, stderr=errors, **self._as_user())
         process.errors_path = self.root / f"parsiva-{number}.err"
         self.processes.append(process)
         return process
+
+    def _program(self):
+        """The program, copied where the program's user can reach it when that user is another:
+        the build may lie in a folder only its owner enters, such as root's home."""
+        if self.user is None:
+            return BINARY
+        copy = self.bin / BINARY.name
+        if not copy.exists():
+            shutil.copy2(BINARY, copy)
+            self.give(copy)
+        return copy
 
     def errors(self, process):
         """What the program wrote on standard error so far."""

@@ -38,6 +38,7 @@ locking=false
 path=
 """
 WAYLAND_SOCKET = "parsiva-wayland"
+GONE_ACCESSIBLE = "qt.accessibility.atspi: Could not find accessible on path: "
 
 
 def wait_for(predicate, timeout=20.0, interval=0.1, what="condition"):
@@ -372,7 +373,9 @@ class Session:
         """The arguments of every request of this name (such as "set_app_id") that the programs
         made of the compositor, in order."""
         text = (self.root / "weston.log").read_text(errors="replace")
-        return re.findall(r"\] client \S+ rq \S+\." + re.escape(request) + r"\((.*)\)$", text, re.MULTILINE)
+        # Weston 14 names the client's process after its address: "client 0x... (PID 9) rq".
+        return re.findall(r"\] client \S+ (?:\(PID \d+\) )?rq \S+\." + re.escape(request) + r"\((.*)\)$", text,
+                          re.MULTILINE)
 
     def start_window_manager(self):
         log = self.root / "openbox.log"
@@ -443,8 +446,11 @@ class Session:
         return copy
 
     def errors(self, process):
-        """What the program wrote on standard error so far."""
-        return process.errors_path.read_text(errors="replace")
+        """What the program wrote on standard error so far, less the notes of Qt 6.8's AT-SPI
+        bridge that the tests' own reader asked about a control of a window already closed."""
+        text = process.errors_path.read_text(errors="replace")
+        return "".join(line for line in text.splitlines(keepends=True)
+                       if not line.startswith(GONE_ACCESSIBLE))
 
     def application(self, process, timeout=30):
         """The AT-SPI application object of a started process."""

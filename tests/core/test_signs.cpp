@@ -13,6 +13,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace parsiva {
 namespace {
@@ -57,10 +58,9 @@ std::optional<std::u32string> decodeUtf8(std::string_view text) {
 
 // Failures name the row instead of dumping its bytes.
 template <typename Case>
-requires requires(const Case& c) {
-    c.Label;
-}
-void PrintTo(const Case& c, std::ostream* os) {
+concept LabelledCase = std::is_member_object_pointer_v<decltype(&Case::Label)>;
+
+template <LabelledCase Case> void PrintTo(const Case& c, std::ostream* os) {
     *os << c.Label;
 }
 

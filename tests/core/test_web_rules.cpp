@@ -163,7 +163,9 @@ struct FieldCase {
     std::optional<std::string_view> message;
 };
 
-ReferralDetails With(std::string ReferralDetails::*field, std::string value) {
+using ReferralText = std::string ReferralDetails::*;
+
+ReferralDetails With(ReferralText field, std::string value) {
     ReferralDetails details = Filled();
     details.*field = std::move(value);
     return details;

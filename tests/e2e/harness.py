@@ -38,6 +38,7 @@ locking=false
 path=
 """
 WAYLAND_SOCKET = "parsiva-wayland"
+GONE_ACCESSIBLE = "qt.accessibility.atspi: Could not find accessible on path: "
 
 # The test command's mark (scripts/test), carried into every environment a test builds afresh,
 # so that a check after the tests can find whatever they left running.
@@ -186,7 +187,7 @@ def find_all(root, role=None, name=None):
     found = []
     for accessible in walk(root):
         try:
-            if role is not None and accessible.getRoleName() != role:
+            if role is not None and accessible.getRole() != role:
                 continue
             if name is not None and accessible.name != name:
                 continue
@@ -385,7 +386,9 @@ class Session:
         """The arguments of every request of this name (such as "set_app_id") that the programs
         made of the compositor, in order."""
         text = (self.root / "weston.log").read_text(errors="replace")
-        return re.findall(r"\] client \S+ rq \S+\." + re.escape(request) + r"\((.*)\)$", text, re.MULTILINE)
+        # Weston 14 names the client's process after its address: "client 0x... (PID 9) rq".
+        return re.findall(r"\] client \S+ (?:\(PID \d+\) )?rq \S+\." + re.escape(request) + r"\((.*)\)$", text,
+                          re.MULTILINE)
 
     def start_window_manager(self):
         log = self.root / "openbox.log"
@@ -438,15 +441,29 @@ class Session:
         number = len(self.processes)
         with open(self.root / f"parsiva-{number}.log", "wb") as log, \
                 open(self.root / f"parsiva-{number}.err", "wb") as errors:
-            process = subprocess.Popen([str(BINARY), *arguments], env=self.env, cwd=self.root,
+            process = subprocess.Popen([str(self._program()), *arguments], env=self.env, cwd=self.root,
                                        stdout=log, stderr=errors, **self._as_user())
         process.errors_path = self.root / f"parsiva-{number}.err"
         self.processes.append(process)
         return process
 
+    def _program(self):
+        """The program, copied where the program's user can reach it when that user is another:
+        the build may lie in a folder only its owner enters, such as root's home."""
+        if self.user is None:
+            return BINARY
+        copy = self.bin / BINARY.name
+        if not copy.exists():
+            shutil.copy2(BINARY, copy)
+            self.give(copy)
+        return copy
+
     def errors(self, process):
-        """What the program wrote on standard error so far."""
-        return process.errors_path.read_text(errors="replace")
+        """What the program wrote on standard error so far, less the notes of Qt 6.8's AT-SPI
+        bridge that the tests' own reader asked about a control of a window already closed."""
+        text = process.errors_path.read_text(errors="replace")
+        return "".join(line for line in text.splitlines(keepends=True)
+                       if not line.startswith(GONE_ACCESSIBLE))
 
     def application(self, process, timeout=30):
         """The AT-SPI application object of a started process."""
@@ -479,14 +496,14 @@ class Session:
     def window(self, app, name=None, role=None, timeout=20):
         def lookup():
             for window in self.windows(app):
-                if (name is None or window.name == name) and (role is None or window.getRoleName() == role):
+                if (name is None or window.name == name) and (role is None or window.getRole() == role):
                     return window
             return None
 
         return wait_for(lookup, timeout, what=f"window {name or role}")
 
     def window_names(self, app):
-        return sorted((w.getRoleName(), w.name) for w in self.windows(app))
+        return sorted((w.getRole(), w.name) for w in self.windows(app))
 
     # Acting as a person -----------------------------------------------------------------------
 
@@ -609,7 +626,7 @@ def type_over_offered_name(session, dialog, typed, ending):
     offered name that the dialog selected, and presses Enter once the box holds the typed name
     with the ending kept. Returns the name the dialog offered."""
     focused = pyatspi.STATE_FOCUSED
-    box = wait_for(lambda: next((t for t in find_all(dialog, "text") if t.getState().contains(focused)), None),
+    box = wait_for(lambda: next((t for t in find_all(dialog, pyatspi.ROLE_TEXT) if t.getState().contains(focused)), None),
                    what="the keyboard in the file name box")
     offered = text_of(box)
     session.type(typed)
@@ -680,14 +697,14 @@ def run_main(session, *arguments):
     """Starts the program and waits for its birth-details window: (process, app, window)."""
     process = session.start(*arguments)
     app = session.application(process)
-    main = session.window(app, CAPTION, "frame")
-    wait_for(lambda: find(main, "text", "Name"), what="the name box")
+    main = session.window(app, CAPTION, pyatspi.ROLE_FRAME)
+    wait_for(lambda: find(main, pyatspi.ROLE_TEXT, "Name"), what="the name box")
     return process, app, main
 
 
 def enter_ann_lee(session, main):
     """Types Ann Lee, picks August 23, 1975 and presses Find, all by keyboard."""
-    name_box = find(main, "text", "Name")
+    name_box = find(main, pyatspi.ROLE_TEXT, "Name")
     session.focus_window(CAPTION)
     wait_for(lambda: name_box.getState().contains(pyatspi.STATE_FOCUSED),
              what="the keyboard in the name box")
@@ -700,7 +717,7 @@ def wait_result(session, app):
     """The result window, once it shows."""
     def result_window():
         for window in session.windows(app):
-            if window.name == CAPTION and find(window, "push button", "Back"):
+            if window.name == CAPTION and find(window, pyatspi.ROLE_PUSH_BUTTON, "Back"):
                 return window
         return None
 
@@ -709,5 +726,5 @@ def wait_result(session, app):
 
 def result_texts(window):
     """The sign, season and god the result window shows."""
-    labels = {label.description: label.name for label in find_all(window, "label")}
+    labels = {label.description: label.name for label in find_all(window, pyatspi.ROLE_LABEL)}
     return [labels.get(field) for field in ("Iranian Astrology Sign", "Season", "God")]

@@ -67,7 +67,7 @@ class EndToEnd(unittest.TestCase):
         with Session("first-start") as session:
             process, app, main = self.run_main(session)
             session.screenshot("main-window")
-            self.assertEqual(session.window_names(app), [("frame", CAPTION)])
+            self.assertEqual(session.window_names(app), [(harness.pyatspi.ROLE_FRAME, CAPTION)])
             settings = wait_for(lambda: stored_settings(session), what="the settings file")
             self.assertEqual(list(settings), ["Duration"])
             self.assertEqual(settings["Duration"], datetime.date.today().isoformat())
@@ -86,8 +86,8 @@ class EndToEnd(unittest.TestCase):
             process, app, _ = self.reach_result(session)
             session.focus_window(CAPTION)
             session.keys("alt+p")
-            report = session.window(app, CAPTION, "dialog")
-            text = wait_for(lambda: text_of(find(report, "text")) or None, what="the report text")
+            report = session.window(app, CAPTION, harness.pyatspi.ROLE_DIALOG)
+            text = wait_for(lambda: text_of(find(report, harness.pyatspi.ROLE_TEXT)) or None, what="the report text")
             for label in ("Name: Ann Lee", "Date of Birth: August 23, 1975", "Sun Sign: SHAHRIVAR (VIRGO)",
                           "Season: Summer", "God: Khashtra Vairya", "Sun Sign Description: "):
                 self.assertIn(label, text)
@@ -96,7 +96,7 @@ class EndToEnd(unittest.TestCase):
 
             target = session.root / "ann"
             session.keys("alt+s")
-            session.window(app, "Save Your Zodiac Signs Result ....", "dialog")
+            session.window(app, "Save Your Zodiac Signs Result ....", harness.pyatspi.ROLE_DIALOG)
             session.screenshot("save-dialog")
             session.type(str(target))
             session.keys("Return")
@@ -106,15 +106,15 @@ class EndToEnd(unittest.TestCase):
 
             session.focus_window(CAPTION, report)
             session.keys("Escape")
-            wait_for(lambda: not any(w.getRoleName() == "dialog" for w in session.windows(app)),
+            wait_for(lambda: not any(w.getRole() == harness.pyatspi.ROLE_DIALOG for w in session.windows(app)),
                      what="the report window to close")
             session.focus_window(CAPTION)
             session.keys("alt+b")
-            main = wait_for(lambda: next((w for w in session.windows(app) if find(w, "text", "Name")), None),
+            main = wait_for(lambda: next((w for w in session.windows(app) if find(w, harness.pyatspi.ROLE_TEXT, "Name")), None),
                             what="a fresh main window")
             session.focus_window(CAPTION)
             session.keys("alt+o")
-            session.window(app, "Select the source file", "dialog")
+            session.window(app, "Select the source file", harness.pyatspi.ROLE_DIALOG)
             session.screenshot("open-dialog")
             session.type(str(saved))
             session.keys("Return")
@@ -124,11 +124,11 @@ class EndToEnd(unittest.TestCase):
     def test_link_label_and_menu_item_open_their_pages(self):
         with Session("links") as session:
             process, app, main = self.run_main(session)
-            session.click_at(find(main, "label", DISCUSSION_BOARD))
+            session.click_at(find(main, harness.pyatspi.ROLE_LABEL, DISCUSSION_BOARD))
             wait_for(lambda: session.opened(), what="the opener to be called")
             session.focus_window(CAPTION)
             session.keys("alt+h")
-            wait_for(lambda: any(harness.showing(item) for item in find_all(app, "menu item", "Online Help")),
+            wait_for(lambda: any(harness.showing(item) for item in find_all(app, harness.pyatspi.ROLE_MENU_ITEM, "Online Help")),
                      what="the Help menu")
             session.keys("o")
             wait_for(lambda: len(session.opened()) == 2, what="the second address")
@@ -141,10 +141,10 @@ class EndToEnd(unittest.TestCase):
             second = session.start()
             second_app = session.application(second)
             box = session.window(second_app, "Parsiva")
-            self.assertTrue(find(box, "label", "Application is already running"), "message text")
+            self.assertTrue(find(box, harness.pyatspi.ROLE_LABEL, "Application is already running"), "message text")
             session.screenshot("already-running")
             self.assertEqual(len(session.windows(second_app)), 1)
-            press(find(box, "push button", "OK"))
+            press(find(box, harness.pyatspi.ROLE_PUSH_BUTTON, "OK"))
             self.assertEqual(second.wait(10), 0)
             self.assertIsNone(first.poll())
             self.assertEqual(session.window_names(app), before)
@@ -155,13 +155,13 @@ class EndToEnd(unittest.TestCase):
             session.focus_window(CAPTION)
             session.keys("alt+x")
             exit_screen = wait_for(lambda: next((w for w in session.windows(app)
-                                                 if find(w, "push button", "Refer A Friend Now")), None),
+                                                 if find(w, harness.pyatspi.ROLE_PUSH_BUTTON, "Refer A Friend Now")), None),
                                    what="the exit screen")
             self.assertEqual(exit_screen.name, CAPTION)
-            self.assertEqual(exit_screen.getRoleName(), "frame")
+            self.assertEqual(exit_screen.getRole(), harness.pyatspi.ROLE_FRAME)
             self.assertEqual(len(session.windows(app)), 1)
             session.screenshot("exit-screen")
-            press(find(exit_screen, "push button", "Exit"))
+            press(find(exit_screen, harness.pyatspi.ROLE_PUSH_BUTTON, "Exit"))
             self.assertEqual(process.wait(10), 0)
 
     def test_a_stale_reminder_asks_first_and_no_resets_it(self):
@@ -177,12 +177,12 @@ class EndToEnd(unittest.TestCase):
             process = session.start()
             app = session.application(process)
             question = session.window(app, "Parsiva")
-            labels = " ".join(text_of(a) for a in find_all(question, "label"))
+            labels = " ".join(text_of(a) for a in find_all(question, harness.pyatspi.ROLE_LABEL))
             self.assertIn("There maybe an update to this software available", labels)
             self.assertEqual(len(session.windows(app)), 1, "the question comes before the main window")
             session.screenshot("update-question")
-            press(find(question, "push button", "No"))
-            session.window(app, CAPTION, "frame")
+            press(find(question, harness.pyatspi.ROLE_PUSH_BUTTON, "No"))
+            session.window(app, CAPTION, harness.pyatspi.ROLE_FRAME)
             self.assertEqual(stored_settings(session)["Duration"], today_text)
             self.assertEqual(session.opened(), [])
 
@@ -192,7 +192,7 @@ class EndToEnd(unittest.TestCase):
             process, app, _ = self.reach_result(session)
             session.focus_window(CAPTION)
             session.keys("alt+p")
-            report = session.window(app, CAPTION, "dialog")
+            report = session.window(app, CAPTION, harness.pyatspi.ROLE_DIALOG)
             session.focus_window(CAPTION, report)
             session.keys("alt+p")
             wait_for(cups.completed_jobs, timeout=60, what="the print job to complete")
@@ -206,23 +206,23 @@ class EndToEnd(unittest.TestCase):
         and after, and whether the report is still open, once the refusal is answered."""
         session.focus_window(CAPTION)
         session.keys("alt+p")
-        report = session.window(app, CAPTION, "dialog")
-        text = wait_for(lambda: text_of(find(report, "text")) or None, what="the report text")
+        report = session.window(app, CAPTION, harness.pyatspi.ROLE_DIALOG)
+        text = wait_for(lambda: text_of(find(report, harness.pyatspi.ROLE_TEXT)) or None, what="the report text")
         self.assertIn("Name: Ann Lee", text)
         def upright(bar):
             x, y, width, height = bar.queryComponent().getExtents(harness.pyatspi.DESKTOP_COORDS)
             return bar.getState().contains(harness.pyatspi.STATE_SHOWING) and height > width
 
-        down = wait_for(lambda: next((bar for bar in find_all(report, "scroll bar") if upright(bar)), None),
+        down = wait_for(lambda: next((bar for bar in find_all(report, harness.pyatspi.ROLE_SCROLL_BAR) if upright(bar)), None),
                         what="the report's scroll bar")
         before = down.queryValue().currentValue
         session.focus_window(CAPTION, report)
         session.keys("alt+p")
         box = session.window(app, "Parsiva")
-        message = [text_of(label) for label in find_all(box, "label") if text_of(label)]
+        message = [text_of(label) for label in find_all(box, harness.pyatspi.ROLE_LABEL) if text_of(label)]
         session.screenshot(f"print-refused-{session.name}")
         session.focus_window("Parsiva")
-        session.click_at(find(box, "push button", "OK"))
+        session.click_at(find(box, harness.pyatspi.ROLE_PUSH_BUTTON, "OK"))
         wait_for(lambda: not any(w.name == "Parsiva" for w in session.windows(app)), what="the message to close")
         return message, before, down.queryValue().currentValue, report in session.windows(app)
 
@@ -265,22 +265,23 @@ class ReportPdf(unittest.TestCase):
         harness.wait_result(session, app)
         session.focus_window(CAPTION)
         session.keys("alt+p")
-        report = session.window(app, CAPTION, "dialog")
-        wait_for(lambda: text_of(find(report, "text")) or None, what="the report text")
+        report = session.window(app, CAPTION, harness.pyatspi.ROLE_DIALOG)
+        wait_for(lambda: text_of(find(report, harness.pyatspi.ROLE_TEXT)) or None, what="the report text")
         session.focus_window(CAPTION, report)
         session.keys("alt+p")
         box = session.window(app, "Parsiva")
-        wait_for(lambda: find(box, "push button", "Save as PDF…"), what="the offered PDF")
-        message = [text_of(label) for label in find_all(box, "label") if text_of(label)]
-        self.assertTrue(find(box, "push button", "OK"), "the refusal keeps its OK")
+        wait_for(lambda: find(box, harness.pyatspi.ROLE_PUSH_BUTTON, "Save as PDF…"), what="the offered PDF")
+        message = [text_of(label) for label in find_all(box, harness.pyatspi.ROLE_LABEL) if text_of(label)]
+        self.assertTrue(find(box, harness.pyatspi.ROLE_PUSH_BUTTON, "OK"), "the refusal keeps its OK")
         session.screenshot("print-failed-message", session.focus_window("Parsiva"))
         session.keys("alt+p")
-        dialog = session.window(app, "Save the Report as PDF", "dialog")
+        dialog = session.window(app, "Save the Report as PDF", harness.pyatspi.ROLE_DIALOG)
         offered = harness.type_over_offered_name(session, dialog, typed, ".pdf")
         pdf = session.root / (typed + ".pdf")
         wait_for(pdf.exists, what="the PDF")
         wait_for(lambda: len(session.windows(app)) == 2, what="the dialog to close")
-        self.assertEqual(sorted(w.getRoleName() for w in session.windows(app)), ["dialog", "frame"],
+        self.assertEqual(sorted(w.getRole() for w in session.windows(app)),
+                         sorted([harness.pyatspi.ROLE_DIALOG, harness.pyatspi.ROLE_FRAME]),
                          "no message after the PDF: the report stays over the result")
         return message, offered, pdf, report
 

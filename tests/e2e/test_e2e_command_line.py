@@ -26,7 +26,7 @@ class CommandLine(unittest.TestCase):
     def result_window(self, session, app):
         def lookup():
             for window in session.windows(app):
-                if window.name == CAPTION and find(window, "push button", "Back"):
+                if window.name == CAPTION and find(window, harness.pyatspi.ROLE_PUSH_BUTTON, "Back"):
                     return window
             return None
 
@@ -37,7 +37,7 @@ class CommandLine(unittest.TestCase):
 
     def click_ok(self, session, box):
         session.focus_window("Parsiva")
-        session.click_at(find(box, "push button", "OK"))
+        session.click_at(find(box, harness.pyatspi.ROLE_PUSH_BUTTON, "OK"))
 
     def test_a_reading_file_argument_shows_its_reading(self):
         with Session("argument") as session:
@@ -46,7 +46,7 @@ class CommandLine(unittest.TestCase):
             process = session.start("-platform", "xcb", "june.zod")
             app = session.application(process)
             result = self.result_window(session, app)
-            labels = {label.description: label.name for label in find_all(result, "label")}
+            labels = {label.description: label.name for label in find_all(result, harness.pyatspi.ROLE_LABEL)}
             self.assertEqual([labels.get(f) for f in ("Iranian Astrology Sign", "Season")],
                              ["TIR (CANCER)", "Summer"])
             wait_for(lambda: len(session.windows(app)) == 1, what="the main window to go")
@@ -58,16 +58,16 @@ class CommandLine(unittest.TestCase):
             app = session.application(process)
             box = self.message_box(session, app)
             missing = session.root / "missing.zod"
-            self.assertTrue(find(box, "label", f"Please Check The File.\n{missing}: No such file or directory"),
-                            [text_of(label) for label in find_all(box, "label")])
+            self.assertTrue(find(box, harness.pyatspi.ROLE_LABEL, f"Please Check The File.\n{missing}: No such file or directory"),
+                            [text_of(label) for label in find_all(box, harness.pyatspi.ROLE_LABEL)])
             # The refusal comes over the main window, which start-up has already shown.
-            self.assertIn(("frame", CAPTION), session.window_names(app))
+            self.assertIn((harness.pyatspi.ROLE_FRAME, CAPTION), session.window_names(app))
             session.screenshot("argument-missing-file")
             self.click_ok(session, box)
-            wait_for(lambda: session.window_names(app) == [("frame", CAPTION)],
+            wait_for(lambda: session.window_names(app) == [(harness.pyatspi.ROLE_FRAME, CAPTION)],
                      what="only the main window after the message")
-            main = session.window(app, CAPTION, "frame")
-            self.assertEqual(text_of(find(main, "text", "Name")), "")
+            main = session.window(app, CAPTION, harness.pyatspi.ROLE_FRAME)
+            self.assertEqual(text_of(find(main, harness.pyatspi.ROLE_TEXT, "Name")), "")
             self.assertIsNone(process.poll())
 
     def test_a_second_copy_with_a_file_says_so_and_leaves_the_first_alone(self):
@@ -75,21 +75,21 @@ class CommandLine(unittest.TestCase):
             (session.root / "june.zod").write_bytes(reading_file("Cyrus", "June", "24", "1988"))
             first = session.start()
             app = session.application(first)
-            main = session.window(app, CAPTION, "frame")
-            wait_for(lambda: find(main, "text", "Name"), what="the name box")
+            main = session.window(app, CAPTION, harness.pyatspi.ROLE_FRAME)
+            wait_for(lambda: find(main, harness.pyatspi.ROLE_TEXT, "Name"), what="the name box")
             before = session.window_names(app)
 
             second = session.start("june.zod")
             second_app = session.application(second)
             box = self.message_box(session, second_app)
-            self.assertTrue(find(box, "label", "Application is already running"), "message text")
+            self.assertTrue(find(box, harness.pyatspi.ROLE_LABEL, "Application is already running"), "message text")
             self.assertEqual(len(session.windows(second_app)), 1)
             self.click_ok(session, box)
             self.assertEqual(second.wait(10), 0)
 
             self.assertIsNone(first.poll())
             self.assertEqual(session.window_names(app), before)
-            self.assertEqual(text_of(find(main, "text", "Name")), "")
+            self.assertEqual(text_of(find(main, harness.pyatspi.ROLE_TEXT, "Name")), "")
 
 
 class WithoutADisplay(unittest.TestCase):
@@ -121,6 +121,12 @@ class WithoutADisplay(unittest.TestCase):
                 for part in said:
                     self.assertIn(part, answer)
                 self.assertEqual(other, "")
+        # A machine that has generated no locale at all (glibc finds none under an empty LOCPATH)
+        # still gets Persian: Qt reads the variables itself. Qt may note the missing locale.
+        with tempfile.TemporaryDirectory() as no_locales:
+            result = self.run_program("--help", language={**persian, "LANGUAGE": "", "LOCPATH": no_locales})
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertIn("گزینه‌ها:", result.stdout)
 
     def test_help_version_and_a_bad_option(self):
         cases = [

@@ -34,7 +34,7 @@ class Files(unittest.TestCase):
 
     def choose(self, session, app, title, path):
         """Types a path into the file dialog of this title and presses Enter."""
-        session.window(app, title, "dialog")
+        session.window(app, title, harness.pyatspi.ROLE_DIALOG)
         session.focus_window(title)
         session.keys("ctrl+a")
         session.type(str(path))
@@ -43,11 +43,11 @@ class Files(unittest.TestCase):
     def refusal(self, session, app, message, screen):
         """Waits for the message over the dialog, checks its words and answers OK."""
         box = session.window(app, "Parsiva")
-        texts = [text_of(label) for label in find_all(box, "label")]
+        texts = [text_of(label) for label in find_all(box, harness.pyatspi.ROLE_LABEL)]
         self.assertIn(message, texts)
         session.screenshot(screen)
         session.focus_window("Parsiva")
-        session.click_at(find(box, "push button", "OK"))
+        session.click_at(find(box, harness.pyatspi.ROLE_PUSH_BUTTON, "OK"))
         wait_for(lambda: not any(w.name == "Parsiva" for w in session.windows(app)),
                  what="the message to close")
 
@@ -77,7 +77,7 @@ class Files(unittest.TestCase):
             if foreign is not None:
                 session.focus_window(CAPTION)
                 session.keys("alt+b")
-                wait_for(lambda: next((w for w in session.windows(app) if find(w, "text", "Name")), None),
+                wait_for(lambda: next((w for w in session.windows(app) if find(w, harness.pyatspi.ROLE_TEXT, "Name")), None),
                          what="a fresh main window")
                 session.focus_window(CAPTION)
                 session.keys("alt+o")
@@ -100,7 +100,7 @@ class Files(unittest.TestCase):
             harness.wait_result(session, app)
             session.focus_window(CAPTION)
             session.keys("alt+p")
-            report = session.window(app, CAPTION, "dialog")
+            report = session.window(app, CAPTION, harness.pyatspi.ROLE_DIALOG)
             session.focus_window(CAPTION, report)
             session.keys("alt+s")
 
@@ -138,19 +138,19 @@ class Files(unittest.TestCase):
             harness.wait_result(session, app)
             session.focus_window(CAPTION)
             session.keys("alt+p")
-            report = session.window(app, CAPTION, "dialog")
+            report = session.window(app, CAPTION, harness.pyatspi.ROLE_DIALOG)
             for typed, written, asks in names:
                 with self.subTest(typed=typed):
                     session.focus_window(CAPTION, report)
                     session.keys("alt+s")
                     self.choose(session, app, SAVE_TITLE, folder / typed)
                     if asks:
-                        question = session.window(app, SAVE_TITLE, "alert")
-                        texts = [text_of(label) for label in find_all(question, "label")]
+                        question = session.window(app, SAVE_TITLE, harness.pyatspi.ROLE_ALERT)
+                        texts = [text_of(label) for label in find_all(question, harness.pyatspi.ROLE_LABEL)]
                         self.assertIn(f"{written} already exists.\nDo you want to replace it?", texts)
                         self.assertEqual((folder / written).read_bytes(), earlier)
                         session.screenshot("save-replace-question")
-                        session.click_at(find(question, "push button", "Yes"))
+                        session.click_at(find(question, harness.pyatspi.ROLE_PUSH_BUTTON, "Yes"))
                     saved = folder / written
                     wait_for(lambda: saved.exists() and saved.read_bytes() == WORKED_EXAMPLE,
                              what=f"the reading file {written}")

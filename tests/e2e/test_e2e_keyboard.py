@@ -17,7 +17,7 @@ SITE = test_e2e.SITE
 
 def front_offer_page(window):
     """The page of the offer in front; the one behind is hidden."""
-    for label in find_all(window, "label"):
+    for label in find_all(window, harness.pyatspi.ROLE_LABEL):
         if showing(label) and "co-branded" in label.name:
             return SITE + "co-brand"
         if showing(label) and "fully branded" in label.name:
@@ -38,12 +38,12 @@ class Keyboard(unittest.TestCase):
 
     def file_menu_open(self, app):
         """Whether the File menu is on screen: its Exit entry shows only while it is open."""
-        return any(showing(item) for item in find_all(app, "menu item", "Exit"))
+        return any(showing(item) for item in find_all(app, harness.pyatspi.ROLE_MENU_ITEM, "Exit"))
 
     def test_alt_f_opens_the_file_menu_every_time(self):
         with Session("alt-f") as session:
             process, app, main = self.run_main(session)
-            name_box = find(main, "text", "Name")
+            name_box = find(main, harness.pyatspi.ROLE_TEXT, "Name")
             session.focus_window(CAPTION)
             wait_for(lambda: name_box.getState().contains(harness.pyatspi.STATE_FOCUSED),
                      what="the keyboard in the name box")
@@ -57,12 +57,12 @@ class Keyboard(unittest.TestCase):
                 session.keys("Escape")
             session.keys("alt+f", "f")
             result = self.wait_result(session, app)
-            self.assertIn("DEY", " ".join(label.name for label in find_all(result, "label")))
+            self.assertIn("DEY", " ".join(label.name for label in find_all(result, harness.pyatspi.ROLE_LABEL)))
 
     def test_links_of_the_main_window_and_about_box_open_by_keyboard(self):
         with Session("keyboard-links") as session:
             process, app, main = self.run_main(session)
-            name_box = find(main, "text", "Name")
+            name_box = find(main, harness.pyatspi.ROLE_TEXT, "Name")
             session.focus_window(CAPTION)
             wait_for(lambda: name_box.getState().contains(harness.pyatspi.STATE_FOCUSED),
                      what="the keyboard in the name box")
@@ -75,9 +75,9 @@ class Keyboard(unittest.TestCase):
 
             session.focus_window(CAPTION)
             session.keys("alt+h", "a")
-            about = wait_for(lambda: next((w for w in session.windows(app) if w.getRoleName() == "dialog"),
+            about = wait_for(lambda: next((w for w in session.windows(app) if w.getRole() == harness.pyatspi.ROLE_DIALOG),
                                           None), what="the About box")
-            ok = find(about, "push button", "OK")
+            ok = find(about, harness.pyatspi.ROLE_PUSH_BUTTON, "OK")
             wait_for(lambda: ok.getState().contains(harness.pyatspi.STATE_FOCUSED),
                      what="the About box to open on OK")
             session.keys("Tab", "Return")
@@ -88,7 +88,7 @@ class Keyboard(unittest.TestCase):
             self.assertTrue(showing(about), "a link leaves the About box open")
             session.screenshot("about-box-link-focused")
             session.keys("Escape")
-            wait_for(lambda: not any(w.getRoleName() == "dialog" for w in session.windows(app)),
+            wait_for(lambda: not any(w.getRole() == harness.pyatspi.ROLE_DIALOG for w in session.windows(app)),
                      what="the About box to close")
 
     def placeholders_take_exactly_what_is_typed(self, window_manager):
@@ -97,13 +97,13 @@ class Keyboard(unittest.TestCase):
             session.focus_window(CAPTION)
             session.keys("alt+x")
             screen = wait_for(lambda: next((w for w in session.windows(app)
-                                            if find(w, "push button", "Refer A Friend Now")), None),
+                                            if find(w, harness.pyatspi.ROLE_PUSH_BUTTON, "Refer A Friend Now")), None),
                               what="the exit screen")
             if window_manager:
                 window_id = wait_for(lambda: x_windows(session, CAPTION), what="the exit screen's X window")[-1]
                 self.assertIn("_NET_WM_STATE_ABOVE", session.window_property(window_id, "_NET_WM_STATE"))
 
-            boxes = find_all(screen, "text")
+            boxes = find_all(screen, harness.pyatspi.ROLE_TEXT)
             name_box = next(box for box in boxes if text_of(box) == "Your Name")
             friend_email = next(box for box in boxes if text_of(box) == "Friend's Email Address")
 
@@ -113,10 +113,10 @@ class Keyboard(unittest.TestCase):
             wait_for(lambda: text_of(name_box) == "Zed", timeout=5,
                      what=f"'Zed' in the name box, not {text_of(name_box)!r}")
 
-            session.click_at(find(screen, "push button", "Refer A Friend Now"))
+            session.click_at(find(screen, harness.pyatspi.ROLE_PUSH_BUTTON, "Refer A Friend Now"))
             notice = session.window(app, "Parsiva")
-            self.assertTrue(find(notice, "label", "Please Enter Proper Email Address"))
-            session.click_at(find(notice, "push button", "OK"))
+            self.assertTrue(find(notice, harness.pyatspi.ROLE_LABEL, "Please Enter Proper Email Address"))
+            session.click_at(find(notice, harness.pyatspi.ROLE_PUSH_BUTTON, "OK"))
             wait_for(lambda: not any(w.name == "Parsiva" for w in session.windows(app)),
                      what="the message to close")
 

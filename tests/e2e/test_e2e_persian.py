@@ -45,8 +45,8 @@ class Persian(unittest.TestCase):
     def run_main(self, session):
         process = session.start()
         app = session.application(process)
-        main = session.window(app, CAPTION, "frame")
-        name_box = wait_for(lambda: find(main, "text", "نام"), what="the name box")
+        main = session.window(app, CAPTION, harness.pyatspi.ROLE_FRAME)
+        name_box = wait_for(lambda: find(main, harness.pyatspi.ROLE_TEXT, "نام"), what="the name box")
         session.focus_window(CAPTION)
         wait_for(lambda: name_box.getState().contains(harness.pyatspi.STATE_FOCUSED),
                  what="the keyboard in the name box")
@@ -56,7 +56,7 @@ class Persian(unittest.TestCase):
         session.keys("Tab", *["Down"] * 7, "Tab", *["Down"] * 22, "Tab", *["Down"] * 75)
         # A list is announced by the entry it shows: the month in Persian, the numbers in
         # Persian digits.
-        wait_for(lambda: [box.name for box in find_all(main, "combo box")] == ["اوت", "۲۳", "۱۹۷۵"],
+        wait_for(lambda: [box.name for box in find_all(main, harness.pyatspi.ROLE_COMBO_BOX)] == ["اوت", "۲۳", "۱۹۷۵"],
                  timeout=5, what="August 23, 1975 in Persian, not "
                  f"{[box.name for box in find_all(main, 'combo box')]}")
 
@@ -64,7 +64,7 @@ class Persian(unittest.TestCase):
         """Types the file name once the dialog's name box has the keyboard, and waits until the
         box holds it: a key pressed while the dialog is still coming up goes elsewhere."""
         focused = harness.pyatspi.STATE_FOCUSED
-        box = wait_for(lambda: next((t for t in find_all(dialog, "text") if t.getState().contains(focused)),
+        box = wait_for(lambda: next((t for t in find_all(dialog, harness.pyatspi.ROLE_TEXT) if t.getState().contains(focused)),
                                     None), what="the keyboard in the file name box")
         session.type(FILE_NAME)
         wait_for(lambda: text_of(box) == FILE_NAME, what=f"the file name, not {text_of(box)!r}")
@@ -72,11 +72,11 @@ class Persian(unittest.TestCase):
 
     def wait_result(self, session, app):
         return wait_for(lambda: next((w for w in session.windows(app)
-                                      if w.name == CAPTION and find(w, "push button", "بازگشت")), None),
+                                      if w.name == CAPTION and find(w, harness.pyatspi.ROLE_PUSH_BUTTON, "بازگشت")), None),
                         what="the result window")
 
     def result_texts(self, window):
-        labels = {label.description: label.name for label in find_all(window, "label")}
+        labels = {label.description: label.name for label in find_all(window, harness.pyatspi.ROLE_LABEL)}
         return [labels.get(field) for field in ("نشان ایرانی", "فصل", "ایزد")]
 
     def test_reading_road_by_the_persian_keyboard(self):
@@ -88,8 +88,8 @@ class Persian(unittest.TestCase):
             # Find with an empty name: refused in Persian, under Qt's own Persian OK.
             session.keys(f"alt+{FILE_MENU}", FIND)
             notice = session.window(app, TITLE, timeout=10)
-            self.assertTrue(find(notice, "label", "لطفاً نام خود را وارد کنید"), "the refusal")
-            ok = find(notice, "push button", "تأیید")
+            self.assertTrue(find(notice, harness.pyatspi.ROLE_LABEL, "لطفاً نام خود را وارد کنید"), "the refusal")
+            ok = find(notice, harness.pyatspi.ROLE_PUSH_BUTTON, "تأیید")
             self.assertTrue(ok, "Qt's own OK in Persian")
             session.screenshot("refusal-fa")
             session.keys("Return")
@@ -109,15 +109,15 @@ class Persian(unittest.TestCase):
             session.focus_window(CAPTION)
             session.keys("alt+Arabic_ra", "Arabic_dal")
             about = wait_for(lambda: next((w for w in session.windows(app)
-                                           if find(w, "push button", "تأیید")), None), what="the About box")
-            self.assertTrue(find(about, "label", CAPTION), "the version in Persian digits")
+                                           if find(w, harness.pyatspi.ROLE_PUSH_BUTTON, "تأیید")), None), what="the About box")
+            self.assertTrue(find(about, harness.pyatspi.ROLE_LABEL, CAPTION), "the version in Persian digits")
             session.screenshot("about-box-fa")
             session.keys("Return")
             wait_for(lambda: len(session.windows(app)) == 1, what="the About box to close")
             session.focus_window(CAPTION)
             session.keys("alt+Arabic_khah")
             wait_for(lambda: next((w for w in session.windows(app)
-                                   if find(w, "push button", "همین حالا به دوستی معرفی کنید")), None),
+                                   if find(w, harness.pyatspi.ROLE_PUSH_BUTTON, "همین حالا به دوستی معرفی کنید")), None),
                      what="the exit screen")
             session.screenshot("exit-screen-fa")
 
@@ -127,7 +127,7 @@ class Persian(unittest.TestCase):
             process, app, main, name_box = self.run_main(session)
             session.type(NAME)
             wait_for(lambda: text_of(name_box) == NAME, what="the typed name")
-            lists = lambda: [box.name for box in find_all(main, "combo box")]  # noqa: E731
+            lists = lambda: [box.name for box in find_all(main, harness.pyatspi.ROLE_COMBO_BOX)]  # noqa: E731
             # Latin digits, as a habit or another layout types them, on the Persian lists.
             session.keys("Tab", *["Down"] * 7, "Tab")
             session.type("23")
@@ -160,8 +160,8 @@ class Persian(unittest.TestCase):
 
             session.focus_window(CAPTION)
             session.keys(f"alt+{PRINT}")
-            report = session.window(app, CAPTION, "dialog")
-            text = wait_for(lambda: text_of(find(report, "text")) or None, what="the report text")
+            report = session.window(app, CAPTION, harness.pyatspi.ROLE_DIALOG)
+            text = wait_for(lambda: text_of(find(report, harness.pyatspi.ROLE_TEXT)) or None, what="the report text")
             for line in REPORT_LINES:
                 self.assertIn(line, text)
             session.screenshot("report-window-fa")
@@ -170,12 +170,12 @@ class Persian(unittest.TestCase):
             # the dialog adds the ending.
             session.focus_window(CAPTION, report)
             session.keys(f"alt+{SAVE}")
-            dialog = session.window(app, "ذخیرهٔ طالع شما…", "dialog")
+            dialog = session.window(app, "ذخیرهٔ طالع شما…", harness.pyatspi.ROLE_DIALOG)
             session.screenshot("save-dialog-fa")
             # Qt's own words in Persian, and the filter's pattern set apart to read as typed.
-            filters = [box.name for box in find_all(dialog, "combo box")]
+            filters = [box.name for box in find_all(dialog, harness.pyatspi.ROLE_COMBO_BOX)]
             self.assertIn("پروندهٔ طالع (\u2066*.zod\u2069)", filters)
-            self.assertTrue(find(dialog, "label", "جستجو در:"), "Qt's own Look in: in Persian")
+            self.assertTrue(find(dialog, harness.pyatspi.ROLE_LABEL, "جستجو در:"), "Qt's own Look in: in Persian")
             self.type_file_name(session, dialog)
             saved = session.root / (FILE_NAME + ".zod")
             wait_for(saved.exists, what="the reading file")
@@ -192,22 +192,22 @@ class Persian(unittest.TestCase):
 
             session.focus_window(CAPTION, report)
             session.keys("Escape")
-            wait_for(lambda: not any(w.getRoleName() == "dialog" for w in session.windows(app)),
+            wait_for(lambda: not any(w.getRole() == harness.pyatspi.ROLE_DIALOG for w in session.windows(app)),
                      what="the report window to close")
             session.focus_window(CAPTION)
             session.keys(f"alt+{BACK_OR_OPEN}")
-            main = wait_for(lambda: next((w for w in session.windows(app) if find(w, "text", "نام")), None),
+            main = wait_for(lambda: next((w for w in session.windows(app) if find(w, harness.pyatspi.ROLE_TEXT, "نام")), None),
                             what="a fresh main window")
             session.focus_window(CAPTION)
             session.keys(f"alt+{BACK_OR_OPEN}")
-            self.type_file_name(session, session.window(app, "پروندهٔ طالع را برگزینید", "dialog"))
+            self.type_file_name(session, session.window(app, "پروندهٔ طالع را برگزینید", harness.pyatspi.ROLE_DIALOG))
             self.wait_result(session, app)
 
             # The name comes back exactly: the report of the opened reading shows it.
             session.focus_window(CAPTION)
             session.keys(f"alt+{PRINT}")
-            report = session.window(app, CAPTION, "dialog")
-            text = wait_for(lambda: text_of(find(report, "text")) or None, what="the reopened report")
+            report = session.window(app, CAPTION, harness.pyatspi.ROLE_DIALOG)
+            text = wait_for(lambda: text_of(find(report, harness.pyatspi.ROLE_TEXT)) or None, what="the reopened report")
             self.assertIn("نام: " + NAME + "\n", text.replace("\r", ""))
 
     def test_without_a_printer_the_persian_report_becomes_a_pdf(self):
@@ -222,18 +222,18 @@ class Persian(unittest.TestCase):
             self.wait_result(session, app)
             session.focus_window(CAPTION)
             session.keys(f"alt+{PRINT}")
-            report = session.window(app, CAPTION, "dialog")
-            wait_for(lambda: text_of(find(report, "text")) or None, what="the report text")
+            report = session.window(app, CAPTION, harness.pyatspi.ROLE_DIALOG)
+            wait_for(lambda: text_of(find(report, harness.pyatspi.ROLE_TEXT)) or None, what="the report text")
             session.focus_window(CAPTION, report)
             session.keys(f"alt+{PRINT}")
 
             box = session.window(app, TITLE)
-            wait_for(lambda: find(box, "push button", "ذخیره به‌صورت PDF…"), what="the offered PDF")
-            message = [text_of(label) for label in find_all(box, "label") if text_of(label)]
+            wait_for(lambda: find(box, harness.pyatspi.ROLE_PUSH_BUTTON, "ذخیره به‌صورت PDF…"), what="the offered PDF")
+            message = [text_of(label) for label in find_all(box, harness.pyatspi.ROLE_LABEL) if text_of(label)]
             self.assertIn("چاپ گزارش ممکن نشد.\nهیچ چاپگری راه‌اندازی نشده است.", message)
             session.screenshot("print-failed-message-fa", session.focus_window(TITLE))
             session.keys(f"alt+{SAVE}")
-            dialog = session.window(app, "ذخیرهٔ گزارش به‌صورت PDF", "dialog")
+            dialog = session.window(app, "ذخیرهٔ گزارش به‌صورت PDF", harness.pyatspi.ROLE_DIALOG)
             offered = harness.type_over_offered_name(session, dialog, FILE_NAME, ".pdf")
             self.assertEqual(offered, NAME + ".pdf")
             pdf = session.root / (FILE_NAME + ".pdf")

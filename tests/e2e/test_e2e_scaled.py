@@ -143,20 +143,20 @@ class Scaled(unittest.TestCase):
             session.env["QT_SCALE_FACTOR"] = "2"
             process = session.start()
             app = session.application(process)
-            main = session.window(app, CAPTION, "frame")
-            wait_for(lambda: find(main, "text", "Name"), what="the name box")
+            main = session.window(app, CAPTION, harness.pyatspi.ROLE_FRAME)
+            wait_for(lambda: find(main, harness.pyatspi.ROLE_TEXT, "Name"), what="the name box")
             main_id = self.x_window(session, main)
             self.assertIn((128, 128), icon_sizes(session, main_id))
             # The birth details of the unscaled screenshot, short of finding the sign.
             session.focus_window(CAPTION)
             session.type("Ann Lee")
             session.xdotool("key", "Tab", *["Down"] * 7, "Tab", *["Down"] * 22, "Tab", *["Down"] * 75, "Tab")
-            wait_for(lambda: find(main, "combo box", "1975"), what="the year 1975")
+            wait_for(lambda: find(main, harness.pyatspi.ROLE_COMBO_BOX, "1975"), what="the year 1975")
             session.screenshot("main-window-2x", window=main_id)
 
             session.keys("alt+h", "a")
-            about = session.window(app, CAPTION, "dialog")
-            ok = find(about, "push button", "OK")
+            about = session.window(app, CAPTION, harness.pyatspi.ROLE_DIALOG)
+            ok = find(about, harness.pyatspi.ROLE_PUSH_BUTTON, "OK")
             wait_for(lambda: ok.getState().contains(harness.pyatspi.STATE_FOCUSED), what="the About box to open on OK")
             about_id = self.x_window(session, about)
             self.assertIn((128, 128), icon_sizes(session, about_id))
@@ -164,7 +164,7 @@ class Scaled(unittest.TestCase):
 
             # The picture's place in the box, in the box's logical pixels, times the scale.
             box_x, box_y, _, _ = about.queryComponent().getExtents(harness.pyatspi.DESKTOP_COORDS)
-            x, y, width, height = find(about, "image").queryComponent().getExtents(harness.pyatspi.DESKTOP_COORDS)
+            x, y, width, height = find(about, harness.pyatspi.ROLE_IMAGE).queryComponent().getExtents(harness.pyatspi.DESKTOP_COORDS)
             self.assertEqual((width, height), (64, 64))
             picture = session.root / "picture.png"
             magick("convert", str(shot), "-crop", f"128x128+{2 * (x - box_x)}+{2 * (y - box_y)}", "+repage",

@@ -21,19 +21,19 @@ SEATLESS_CLIPBOARD = "qt.qpa.wayland: Can't set clipboard contents with no wl_se
 
 
 def result_texts(window):
-    labels = {label.description: label.name for label in find_all(window, "label")}
+    labels = {label.description: label.name for label in find_all(window, harness.pyatspi.ROLE_LABEL)}
     return [labels.get(field) for field in ("Iranian Astrology Sign", "Season", "God")]
 
 
 class Wayland(unittest.TestCase):
     def result_window(self, session, app):
-        return wait_for(lambda: next((w for w in session.windows(app) if find(w, "push button", "Back")), None),
+        return wait_for(lambda: next((w for w in session.windows(app) if find(w, harness.pyatspi.ROLE_PUSH_BUTTON, "Back")), None),
                         what="the result window")
 
     def choose(self, window, menu, item):
         """Opens a menu of the window's bar and chooses an entry, through their actions."""
-        do_action(find(window, "menu item", menu), "ShowMenu")
-        return find(window, "menu item", item)
+        do_action(find(window, harness.pyatspi.ROLE_MENU_ITEM, menu), "ShowMenu")
+        return find(window, harness.pyatspi.ROLE_MENU_ITEM, item)
 
     def assert_every_window_names_the_application(self, session):
         titles = session.compositor_requests("set_title")
@@ -46,42 +46,42 @@ class Wayland(unittest.TestCase):
             (session.root / "cyrus.zod").write_bytes(reading_file(*CYRUS))
             process = session.start()
             app = session.application(process)
-            main = session.window(app, CAPTION, "frame")
+            main = session.window(app, CAPTION, harness.pyatspi.ROLE_FRAME)
 
             # The lists keep their first entries: January 1, 1900.
-            session.insert_text(find(main, "text", "Name"), "Ann Lee")
-            press(find(main, "push button", "Find My Iranian Astrology Sign"))
+            session.insert_text(find(main, harness.pyatspi.ROLE_TEXT, "Name"), "Ann Lee")
+            press(find(main, harness.pyatspi.ROLE_PUSH_BUTTON, "Find My Iranian Astrology Sign"))
             result = self.result_window(session, app)
             self.assertEqual(result_texts(result), ["DEY (CAPRICORN)", "Winter", "Dadar"])
             wait_for(lambda: len(session.windows(app)) == 1, what="the main window to go")
 
             press(self.choose(result, "File", "Back"))
-            main = wait_for(lambda: next((w for w in session.windows(app) if find(w, "text", "Name")), None),
+            main = wait_for(lambda: next((w for w in session.windows(app) if find(w, harness.pyatspi.ROLE_TEXT, "Name")), None),
                             what="a fresh main window")
-            self.assertEqual(text_of(find(main, "text", "Name")), "")
+            self.assertEqual(text_of(find(main, harness.pyatspi.ROLE_TEXT, "Name")), "")
             self.assertEqual(len(session.windows(app)), 1)
 
-            press(find(main, "push button", "Open Previously Saved Reading"))
-            dialog = session.window(app, "Select the source file", "dialog")
-            session.insert_text(find(dialog, "text", "File name:"), str(session.root / "cyrus.zod"))
-            press(find(dialog, "push button", "Open"))
-            result = wait_for(lambda: next((w for w in session.windows(app) if find(w, "label", "TIR (CANCER)")), None),
+            press(find(main, harness.pyatspi.ROLE_PUSH_BUTTON, "Open Previously Saved Reading"))
+            dialog = session.window(app, "Select the source file", harness.pyatspi.ROLE_DIALOG)
+            session.insert_text(find(dialog, harness.pyatspi.ROLE_TEXT, "File name:"), str(session.root / "cyrus.zod"))
+            press(find(dialog, harness.pyatspi.ROLE_PUSH_BUTTON, "Open"))
+            result = wait_for(lambda: next((w for w in session.windows(app) if find(w, harness.pyatspi.ROLE_LABEL, "TIR (CANCER)")), None),
                               what="the second reading")
             self.assertEqual(result_texts(result), ["TIR (CANCER)", "Summer", "Tishtrya"])
 
             # The menu item opens the modal About box and answers only once it is closed.
             answer = session.press_and_go_on(self.choose(result, "Help", "About Software"))
-            about = session.window(app, CAPTION, "dialog")
-            press(find(about, "push button", "OK"))
+            about = session.window(app, CAPTION, harness.pyatspi.ROLE_DIALOG)
+            press(find(about, harness.pyatspi.ROLE_PUSH_BUTTON, "OK"))
             self.assertEqual(answer.wait(20), 0, answer.stderr.read())
             wait_for(lambda: len(session.windows(app)) == 1, what="the About box to close")
 
             press(self.choose(result, "File", "Exit"))
             exit_screen = wait_for(lambda: next((w for w in session.windows(app)
-                                                 if find(w, "push button", "Refer A Friend Now")), None),
+                                                 if find(w, harness.pyatspi.ROLE_PUSH_BUTTON, "Refer A Friend Now")), None),
                                    what="the exit screen")
-            self.assertEqual(session.window_names(app), [("frame", CAPTION)])
-            press(find(exit_screen, "push button", "Exit"))
+            self.assertEqual(session.window_names(app), [(harness.pyatspi.ROLE_FRAME, CAPTION)])
+            press(find(exit_screen, harness.pyatspi.ROLE_PUSH_BUTTON, "Exit"))
             self.assertEqual(process.wait(10), 0)
             # Nothing said about the exit screen's wish to stay on top, or about placing windows.
             self.assertEqual(session.errors(process), "")
@@ -103,23 +103,23 @@ class Wayland(unittest.TestCase):
             second = session.start()
             second_app = session.application(second)
             box = session.window(second_app, "Parsiva")
-            self.assertTrue(find(box, "label", "Application is already running"), "message text")
+            self.assertTrue(find(box, harness.pyatspi.ROLE_LABEL, "Application is already running"), "message text")
             self.assertEqual(len(session.windows(second_app)), 1)
-            press(find(box, "push button", "OK"))
+            press(find(box, harness.pyatspi.ROLE_PUSH_BUTTON, "OK"))
             self.assertEqual(second.wait(10), 0)
             self.assertEqual(session.errors(second), "")
-            self.assertEqual(session.window_names(app), [("frame", CAPTION)])
+            self.assertEqual(session.window_names(app), [(harness.pyatspi.ROLE_FRAME, CAPTION)])
 
-            press(find(result, "push button", "Print"))
-            report = session.window(app, CAPTION, "dialog")
-            text = wait_for(lambda: text_of(find(report, "text")) or None, what="the report text")
+            press(find(result, harness.pyatspi.ROLE_PUSH_BUTTON, "Print"))
+            report = session.window(app, CAPTION, harness.pyatspi.ROLE_DIALOG)
+            text = wait_for(lambda: text_of(find(report, harness.pyatspi.ROLE_TEXT)) or None, what="the report text")
             for line in ("Name: Cyrus", "Date of Birth: June 24, 1988", "Sun Sign: TIR (CANCER)"):
                 self.assertIn(line, text)
 
-            press(find(report, "push button", "Save"))
-            dialog = session.window(app, "Save Your Zodiac Signs Result ....", "dialog")
-            session.insert_text(find(dialog, "text", "File name:"), str(session.root / "saved"))
-            press(find(dialog, "push button", "Save"))
+            press(find(report, harness.pyatspi.ROLE_PUSH_BUTTON, "Save"))
+            dialog = session.window(app, "Save Your Zodiac Signs Result ....", harness.pyatspi.ROLE_DIALOG)
+            session.insert_text(find(dialog, harness.pyatspi.ROLE_TEXT, "File name:"), str(session.root / "saved"))
+            press(find(dialog, harness.pyatspi.ROLE_PUSH_BUTTON, "Save"))
             saved = session.root / "saved.zod"
             wait_for(saved.exists, what="the reading file")
             wait_for(lambda: saved.read_bytes() == reading_file(*CYRUS), timeout=5, what="the whole reading file")

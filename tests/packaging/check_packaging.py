@@ -257,18 +257,23 @@ def check_control(fields, version):
     description = fields.get("Description", "").split("\n")
     check(len(description) >= 3 and "Parsiva" in " ".join(description[1:]),
           "Description lacks a one-line summary and a long description")
-    # Only dpkg-shlibdeps puts the Qt libraries here.
-    depends = [d.split()[0] for d in fields.get("Depends", "").split(", ") if d]
+    # Each dependency as its alternatives, by package name.
+    depends = [[a.split()[0] for a in d.split(" | ")] for d in fields.get("Depends", "").split(", ") if d]
+    named = {name for alternatives in depends for name in alternatives}
+    # Only dpkg-shlibdeps puts the Qt libraries here, by the names of the release that built it
+    # (Debian 13's end in t64).
     for library in ("libc6", "libqt6core6", "libqt6widgets6"):
-        check(library in depends, f"Depends lacks {library}: {depends}")
+        check(library in named or f"{library}t64" in named, f"Depends lacks {library}: {depends}")
     # No linked library brings a platform plugin, and without one no window opens.
-    check("qt6-qpa-plugins" in depends, f"Depends lacks qt6-qpa-plugins: {depends}")
-    # The Persian interface: Qt's own texts and the font it names; and CUPS, opened to say why
-    # a print job was refused.
-    for package in ("qt6-translations-l10n", "fonts-noto-ui-core", "libcups2"):
-        check(package in depends, f"Depends lacks {package}: {depends}")
+    check(["qt6-qpa-plugins"] in depends, f"Depends lacks qt6-qpa-plugins: {depends}")
+    # The Persian interface: Qt's own texts and the font it names.
+    for package in ("qt6-translations-l10n", "fonts-noto-ui-core"):
+        check([package] in depends, f"Depends lacks {package}: {depends}")
+    # CUPS, opened to say why a print job was refused, by its name on either release.
+    check(["libcups2t64", "libcups2"] in depends, f"Depends lacks libcups2t64 | libcups2: {depends}")
     recommends = [d.split()[0] for d in fields.get("Recommends", "").split(", ") if d]
-    check(recommends == ["qt6-wayland"], f"Recommends is {recommends}, not qt6-wayland")
+    check(recommends == ["qt6-wayland", "xdg-utils"],
+          f"Recommends is {recommends}, not qt6-wayland and xdg-utils")
 
 
 def check_archive_modes(deb):

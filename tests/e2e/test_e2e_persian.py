@@ -75,6 +75,21 @@ class Persian(unittest.TestCase):
                                       if w.name == CAPTION and find(w, harness.pyatspi.ROLE_PUSH_BUTTON, "بازگشت")), None),
                         what="the result window")
 
+    def report_of_the_typed_name(self, session):
+        """Types the name and the birth day by the Persian keyboard, finds the sign and opens its
+        report. Returns the program's accessible, the report window and the report's text."""
+        process, app, main, name_box = self.run_main(session)
+        session.type(NAME)
+        wait_for(lambda: text_of(name_box) == NAME, what="the typed name")
+        self.choose_august_23_1975(session, main)
+        session.keys(f"alt+{FILE_MENU}", FIND)
+        self.wait_result(session, app)
+        session.focus_window(CAPTION)
+        session.keys(f"alt+{PRINT}")
+        report = session.window(app, CAPTION, harness.pyatspi.ROLE_DIALOG)
+        text = wait_for(lambda: text_of(find(report, harness.pyatspi.ROLE_TEXT)) or None, what="the report text")
+        return app, report, text
+
     def result_texts(self, window):
         labels = {label.description: label.name for label in find_all(window, harness.pyatspi.ROLE_LABEL)}
         return [labels.get(field) for field in ("نشان ایرانی", "فصل", "ایزد")]
@@ -151,17 +166,7 @@ class Persian(unittest.TestCase):
             # Formats in English, interface in Persian: the digits still follow the interface.
             persian_desktop(session, formats="en_US.UTF-8")
             session.env["CUPS_SERVER"] = cups.socket
-            process, app, main, name_box = self.run_main(session)
-            session.type(NAME)
-            wait_for(lambda: text_of(name_box) == NAME, what="the typed name")
-            self.choose_august_23_1975(session, main)
-            session.keys(f"alt+{FILE_MENU}", FIND)
-            self.wait_result(session, app)
-
-            session.focus_window(CAPTION)
-            session.keys(f"alt+{PRINT}")
-            report = session.window(app, CAPTION, harness.pyatspi.ROLE_DIALOG)
-            text = wait_for(lambda: text_of(find(report, harness.pyatspi.ROLE_TEXT)) or None, what="the report text")
+            app, report, text = self.report_of_the_typed_name(session)
             for line in REPORT_LINES:
                 self.assertIn(line, text)
             session.screenshot("report-window-fa")
@@ -214,16 +219,7 @@ class Persian(unittest.TestCase):
         with Session("persian-pdf") as session:
             persian_desktop(session)
             session.env["CUPS_SERVER"] = str(session.root / "no-cups.sock")
-            process, app, main, name_box = self.run_main(session)
-            session.type(NAME)
-            wait_for(lambda: text_of(name_box) == NAME, what="the typed name")
-            self.choose_august_23_1975(session, main)
-            session.keys(f"alt+{FILE_MENU}", FIND)
-            self.wait_result(session, app)
-            session.focus_window(CAPTION)
-            session.keys(f"alt+{PRINT}")
-            report = session.window(app, CAPTION, harness.pyatspi.ROLE_DIALOG)
-            wait_for(lambda: text_of(find(report, harness.pyatspi.ROLE_TEXT)) or None, what="the report text")
+            app, report, _ = self.report_of_the_typed_name(session)
             session.focus_window(CAPTION, report)
             session.keys(f"alt+{PRINT}")
 

@@ -13,21 +13,29 @@ frmMain* OpenMainForm(Program& program) {
     return program.newestWindow<frmMain>();
 }
 
-frmIranianAstrologyResult* ShowResult(TestWorld& world, std::string_view sign) {
-    auto* result = new frmIranianAstrologyResult(world.program);
-    world.program.adoptWindow(result);
+frmIranianAstrologyResult* ShowResult(Program& program, std::string_view sign) {
+    auto* result = new frmIranianAstrologyResult(program);
+    program.adoptWindow(result);
     result->showReading(*parsiva::ComposeReading(sign));
     result->show();
     return result;
 }
 
-frmSave* ShowReport(TestWorld& world) {
-    world.program.birthDetails = {"Ann Lee", 23, "August", 1975};
-    auto* result = ShowResult(world, "Shahrivar");
-    auto* report = new frmSave(world.program, *result, result->resultCaptions());
-    world.program.adoptWindow(report);
+frmIranianAstrologyResult* ShowResult(TestWorld& world, std::string_view sign) {
+    return ShowResult(world.program, sign);
+}
+
+frmSave* ShowReport(Program& program, const parsiva::BirthDetails& details) {
+    program.birthDetails = details;
+    auto* result = ShowResult(program, "Shahrivar");
+    auto* report = new frmSave(program, *result, result->resultCaptions());
+    program.adoptWindow(report);
     report->show();
     return report;
+}
+
+frmSave* ShowReport(TestWorld& world) {
+    return ShowReport(world.program, {"Ann Lee", 23, "August", 1975});
 }
 
 namespace {

@@ -15,8 +15,11 @@ class frmSave;
 // The birth-details form, made by the program's own move.
 frmMain* OpenMainForm(Program& program);
 // The result form showing the reading of one sign.
+frmIranianAstrologyResult* ShowResult(Program& program, std::string_view sign);
 frmIranianAstrologyResult* ShowResult(TestWorld& world, std::string_view sign);
-// Ann Lee's report over the Shahrivar result form, without its modal loop.
+// A person's report over the Shahrivar result form, without its modal loop.
+frmSave* ShowReport(Program& program, const parsiva::BirthDetails& details);
+// Ann Lee's report over the Shahrivar result form.
 frmSave* ShowReport(TestWorld& world);
 
 // One window of the program, opened as the person meets it.

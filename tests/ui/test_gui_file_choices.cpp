@@ -89,17 +89,7 @@ protected:
     }
 
     // Ann Lee's report window, from which Save starts.
-    frmSave* annLeeReport() {
-        program.birthDetails = {"Ann Lee", 23, "August", 1975};
-        auto* result = new frmIranianAstrologyResult(program);
-        program.adoptWindow(result);
-        result->showReading(*parsiva::ComposeReading("Shahrivar"));
-        result->show();
-        auto* report = new frmSave(program, *result, result->resultCaptions());
-        program.adoptWindow(report);
-        report->show();
-        return report;
-    }
+    frmSave* annLeeReport() { return ShowReport(program, {"Ann Lee", 23, "August", 1975}); }
 
     // Answers the next question box with a key press once it is up, keeping its text.
     static void answerNextQuestion(Qt::Key key, QString* text) {

@@ -154,15 +154,7 @@ protected:
     }
 
     frmSave* showReport(const parsiva::BirthDetails& details) {
-        program.birthDetails = details;
-        auto* result = new frmIranianAstrologyResult(program);
-        program.adoptWindow(result);
-        result->showReading(*parsiva::ComposeReading("Shahrivar"));
-        result->show();
-        auto* report = new frmSave(program, *result, result->resultCaptions());
-        program.adoptWindow(report);
-        report->show();
-        return report;
+        return ShowReport(program, details);
     }
 
     // Print, then the offered PDF under this name.

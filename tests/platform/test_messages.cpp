@@ -39,7 +39,8 @@ TEST_P(YesNoQuestion, ButtonsReadAsTheLanguagePairsThemAndAnswerToTheirKeys) {
         answering.stop();
         for (QMessageBox::StandardButton which : {QMessageBox::Yes, QMessageBox::No})
             shown << box->button(which)->text();
-        QApplication::setActiveWindow(box);
+        box->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(box));
         const auto code = Qt::Key(question.key.toUpper().at(0).unicode());
         QTest::sendKeyEvent(QTest::Press, box, code, question.key, Qt::AltModifier);
         QTest::sendKeyEvent(QTest::Release, box, code, question.key, Qt::AltModifier);

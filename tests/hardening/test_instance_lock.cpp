@@ -165,6 +165,16 @@ void RecordWarning(QtMsgType type, const QMessageLogContext&, const QString& mes
         g_warnings << message;
 }
 
+// Takes the lock at path with the warnings it prints kept in g_warnings; whether the program runs.
+bool TryLockRecordingWarnings(const QString& path) {
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(RecordWarning);
+    QtInstanceLock lock(path);
+    const bool runs = lock.tryLock();
+    qInstallMessageHandler(previous);
+    return runs;
+}
+
 class LockThatCannotBeMade : public ::testing::TestWithParam<UnmakeableLock> {};
 
 TEST_P(LockThatCannotBeMade, StartsTheProgramWithOneWarningLine) {
@@ -174,11 +184,7 @@ TEST_P(LockThatCannotBeMade, StartsTheProgramWithOneWarningLine) {
     if (path.isEmpty())
         GTEST_SKIP() << "permissions do not bind the superuser; CTest runs this case as nobody";
 
-    g_warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(RecordWarning);
-    QtInstanceLock lock(path);
-    const bool runs = lock.tryLock();
-    qInstallMessageHandler(previous);
+    const bool runs = TryLockRecordingWarnings(path);
 
     EXPECT_TRUE(runs);
     ASSERT_EQ(g_warnings.size(), 1) << g_warnings.join(QLatin1Char('|')).toStdString();
@@ -198,11 +204,7 @@ TEST(LockThatCannotBeMadeInPersian, SaysSoInPersian) {
     WriteFile(root.path() + QStringLiteral("/runtime"), "not a folder");
     const QString path = root.path() + QStringLiteral("/runtime/parsiva.lock");
 
-    g_warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(RecordWarning);
-    QtInstanceLock lock(path);
-    const bool runs = lock.tryLock();
-    qInstallMessageHandler(previous);
+    const bool runs = TryLockRecordingWarnings(path);
 
     EXPECT_TRUE(runs);
     ASSERT_EQ(g_warnings.size(), 1);

@@ -2,18 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fa" sourcelanguage="en">
 <context>
-    <name>QAbstractFileIconProvider</name>
-    <message>
-        <source>Folder</source>
-        <comment>All other platforms</comment>
-        <translation>پوشه</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>ناشناخته</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>Find your sign in the Iranian (Persian) zodiac.</source>
@@ -566,6 +554,18 @@
         <source>%1 – %2</source>
         <extracomment>A PDF&apos;s title: %1 the person&apos;s name, %2 the sign as the report heads it.</extracomment>
         <translation>⁨%1⁩ – %2</translation>
+    </message>
+</context>
+<context>
+    <name>QAbstractFileIconProvider</name>
+    <message>
+        <source>Folder</source>
+        <comment>All other platforms</comment>
+        <translation>پوشه</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>ناشناخته</translation>
     </message>
 </context>
 <context>
